@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/module_table.h"
+#include "common/data/config_file.h"
+#include "common/data/hand_off_files.h"
+#include "common/testing/scenario.h"
+
+namespace nmx {
+namespace {
+
+using testing::Scenario;
+using testing::TempDir;
+
+TEST(ModuleTable, EveryProgramOfTheSystemIsThere) {
+  for (const ModuleName* name :
+       {&module::kMenu, &module::kConfig, &module::kSelect, &module::kAnalyze, &module::kBet,
+        &module::kMatch, &module::kStatus, &module::kGame})
+    EXPECT_NE(find_program(*name), nullptr) << *name;
+  EXPECT_EQ(find_program("INSTALL"), nullptr);
+  EXPECT_EQ(find_program("NMX$MEN"), nullptr);
+}
+
+// A whole run: title screen, a program and back (no title screen, the same seed), then the exit.
+TEST(RunSystem, ThereAndBackAgainThenExit) {
+  Scenario sc;
+  sc.console.type(" 6");   // title screen, then the sample games
+  sc.console.type("x");    // the sample games hand back
+  sc.console.type("7ny");  // exit, keeping the old seed
+  run_system(sc.context);
+  EXPECT_TRUE(sc.console.script_empty());
+  EXPECT_EQ(sc.console.text(12, 1, 54), "NUMIRAX configuration changes, if any, were not saved.");
+  EXPECT_EQ(read_chain_file(sc.context.data).current_seed, 36000.5);
+  EXPECT_EQ(read_start_file(sc.context.data).return_flag, 0);
+}
+
+TEST(RunSystem, AfterAnExitTheNextStartIsANewRun) {
+  Scenario sc;
+  sc.console.type(" 7ny");
+  run_system(sc.context);
+  sc.clock.set(72000.0f);
+  sc.console.type(" 1");
+  EXPECT_THROW(run_system(sc.context), ScriptExhausted);  // the configuration menu waits
+  EXPECT_EQ(read_chain_file(sc.context.data).current_seed, 72000.0);
+}
+
+// The distribution data base: the three sample games in slots 7 to 9, every other file empty.
+TEST(DistributionDataBase, SampleGamesAndOtherwiseEmpty) {
+  const DataDir dist("dist");
+  const ConfigFile file = load_config_file(dist);
+  for (int g = 0; g < 6; ++g) EXPECT_FALSE(file.games[g].configured()) << g + 1;
+
+  const GameRecord& lotto = file.games[6];
+  EXPECT_EQ(lotto.name, "Lotto");
+  EXPECT_TRUE(lotto.lotto());
+  EXPECT_EQ((std::array{lotto.drawings, lotto.lowest, lotto.highest, lotto.winning_numbers,
+                        lotto.bonus_number, lotto.least_matches, lotto.bonus_extra_matches}),
+            (std::array<std::int16_t, 7>{6, 1, 60, 6, 1, 3, 5}));
+
+  const GameRecord& keno = file.games[7];
+  EXPECT_EQ(keno.name, "Keno");
+  EXPECT_TRUE(keno.keno());
+  EXPECT_EQ((std::array{keno.drawings, keno.lowest, keno.highest, keno.keno_maximum,
+                        keno.bonus_number, keno.instant_winner}),
+            (std::array<std::int16_t, 6>{20, 1, 80, 15, 0, 0}));
+  EXPECT_EQ(keno.keno_least_matches[3], 2);
+  EXPECT_EQ(keno.keno_least_matches[15], 5);
+  for (int m = 3; m <= 15; ++m) {
+    EXPECT_GE(keno.keno_least_matches[m], keno.keno_least_matches[m - 1]) << m;
+    EXPECT_LE(keno.keno_least_matches[m], m) << m;
+  }
+
+  const GameRecord& one = file.games[8];
+  EXPECT_EQ(one.name, "One-Number");
+  EXPECT_TRUE(one.one_number());
+  EXPECT_EQ((std::array{one.drawings, one.lowest, one.highest, one.instant_winner, one.bonus_number,
+                        one.full_permutation}),
+            (std::array<std::int16_t, 6>{4, 1, 9, 1, 0, 0}));
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(one.digit_ways[k], (DigitWays{0, k == 1 ? 1 : 0, 0, 0})) << k;
+
+  TempDir empty;
+  write_empty_data_base(DataDir(empty.path()));
+  auto expected = empty.snapshot();
+  auto files = TempDir::snapshot_of("dist");
+  expected.erase("NUMIRAX.CFG");
+  files.erase("NUMIRAX.CFG");
+  EXPECT_EQ(files, expected);
+}
+
+}  // namespace
+}  // namespace nmx

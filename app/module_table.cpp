@@ -1,0 +1,40 @@
+#include "app/module_table.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "app/placeholder_program.h"
+#include "config/config_program.h"
+#include "menu/menu_program.h"
+
+namespace nmx {
+
+namespace {
+const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
+    {&module::kMenu, menu::run},
+    {&module::kConfig, config::run},
+    {&module::kSelect, placeholder::run_select},
+    {&module::kAnalyze, placeholder::run_analyze},
+    {&module::kBet, placeholder::run_bet},
+    {&module::kMatch, placeholder::run_match},
+    {&module::kStatus, placeholder::run_status},
+    {&module::kGame, placeholder::run_game},
+};
+}  // namespace
+
+ProgramEntry find_program(const ModuleName& name) {
+  for (const auto& [module_name, entry] : kPrograms)
+    if (*module_name == name) return entry;
+  return nullptr;
+}
+
+void run_system(Context& context, const ModuleName& first) {
+  ModuleName next = first;
+  while (next != module::kExit) {
+    const ProgramEntry entry = find_program(next);
+    if (entry == nullptr) throw std::logic_error("no program is named " + next);
+    next = entry(context);
+  }
+}
+
+}  // namespace nmx

@@ -1,0 +1,15 @@
+#pragma once
+#include "common/context.h"
+
+// Programs not yet built: each reads the working configuration, as the real one will, shows its
+// name and hands control back to the main menu.
+namespace nmx::placeholder {
+
+ModuleName run_select(Context& context);
+ModuleName run_analyze(Context& context);
+ModuleName run_bet(Context& context);
+ModuleName run_match(Context& context);
+ModuleName run_status(Context& context);
+ModuleName run_game(Context& context);
+
+}  // namespace nmx::placeholder

@@ -1,0 +1,15 @@
+#pragma once
+#include <array>
+#include <string>
+
+namespace nmx {
+
+// Card number n (1 to 52): rank character ("A", "2" to "9", "0" for ten, "J", "Q", "K") and the
+// console's suit character (3 hearts, 4 diamonds, 5 clubs, 6 spades).
+std::string card_text(int n);
+// The same with the suit as a letter (h, d, c, s), as the winners report prints it.
+std::string card_text_letters(int n);
+// The 52 card texts, entry i - 1 for card i.
+const std::array<std::string, 52>& card_texts();
+
+}  // namespace nmx

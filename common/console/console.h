@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "common/console/keys.h"
+#include "common/console/screen.h"
+
+namespace nmx {
+
+// The keyboard and the screen of one terminal. Back ends: TerminalConsole (the real terminal) and
+// ScriptedConsole (tests).
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+
+  // Wait for one key; the screen is brought up to date first. Nothing is echoed.
+  virtual Key wait_key() = 0;
+  // A waiting key, or none; never blocks.
+  virtual std::optional<Key> poll_key() = 0;
+
+  // Throw away every key that is waiting.
+  void flush_keys();
+  // An edited line ended by Return: characters echo at the cursor in the current colour,
+  // Backspace removes the last one, extended keys are ignored. Returns the line without Return.
+  std::string read_line(std::size_t max_length = 255);
+
+ protected:
+  Screen screen_;
+};
+
+}  // namespace nmx

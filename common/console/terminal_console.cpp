@@ -1,0 +1,385 @@
+#include "common/console/terminal_console.h"
+
+#define NCURSES_NOMACROS 1
+#define NCURSES_WIDECHAR 1
+#if __has_include(<ncursesw/curses.h>)
+#include <ncursesw/curses.h>
+#else
+#include <curses.h>
+#endif
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <stdexcept>
+
+#include "common/console/cp437.h"
+
+namespace nmx {
+namespace {
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
+constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
+
+// What the signal handler needs is prepared beforehand, so that it only calls write, tcsetattr
+// and raise, which are safe in a handler.
+std::atomic<bool> g_active{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+SCREEN* g_screen = nullptr;
+TerminalConsole* g_instance = nullptr;
+termios g_saved_modes{};
+bool g_have_modes = false;
+char g_reset[512];
+std::size_t g_reset_length = 0;
+struct sigaction g_old_actions[kSignalCount];
+
+// Colours: the palette's numbers to curses colours, and each text-on-field pair to what a cell
+// is drawn with.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+struct Look {
+  short pair = 0;
+  attr_t attr = A_NORMAL;
+  bool blank = false;  // the character cannot be seen: draw a blank
+};
+Look g_look[16][8];
+// The character drawn for each console byte.
+wchar_t g_glyph[256];
+
+extern "C" void on_fatal_signal(int sig) {
+  if (g_active.exchange(false)) {
+    if (g_reset_length > 0) {
+      ssize_t ignored = write(STDOUT_FILENO, g_reset, g_reset_length);
+      (void)ignored;
+    }
+    if (g_have_modes) tcsetattr(STDOUT_FILENO, TCSANOW, &g_saved_modes);
+  }
+  // SA_RESETHAND has put back the default action; it takes effect once this handler returns.
+  raise(sig);
+}
+
+// A terminfo string without its padding delays ("$<5>"), which only tputs understands.
+void append_capability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    if (g_reset_length + 1 < sizeof g_reset) g_reset[g_reset_length++] = *p;
+  }
+}
+
+void install_signal_handlers() {
+  struct sigaction action {};
+  action.sa_handler = on_fatal_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &action, nullptr);
+}
+
+void set_up_colours() {
+  const bool sixteen = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
+  // With only 64 pairs, pair 0 (the terminal's own default colours, perhaps dark on light) is
+  // left alone: black on black is drawn as blanks in white on black, dark grey on black as dim
+  // white on black.
+  const bool tight = !sixteen && COLOR_PAIRS <= 8 * 8;
+  for (int fg = 0; fg < 16; ++fg) {
+    for (int bg = 0; bg < 8; ++bg) {
+      Look& look = g_look[fg][bg];
+      short curses_fg;
+      if (sixteen) {
+        look.pair = static_cast<short>(1 + fg * 8 + bg);
+        curses_fg = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
+      } else {
+        int base = fg & 7;
+        look.attr = fg >= 8 ? A_BOLD : A_NORMAL;
+        if (tight && base == 0 && bg == 0) {
+          base = 7;
+          look.attr = fg >= 8 ? A_DIM : A_NORMAL;
+          look.blank = fg == 0;
+        }
+        int index = base * 8 + bg;
+        look.pair = static_cast<short>(tight ? index : 1 + index);  // index 0 is never used
+        curses_fg = kCursesColour[base];
+      }
+      init_pair(look.pair, curses_fg, kCursesColour[bg]);
+    }
+  }
+}
+
+void set_up_glyphs() {
+  for (int b = 0; b < 256; ++b) {
+    auto u = static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(b)));
+    // A character the terminal's locale cannot show in one cell would shift the rest of the row.
+    g_glyph[b] = wcwidth(u) == 1 ? u : L'?';
+  }
+  g_glyph[0xFF] = L' ';
+}
+
+bool locale_is_utf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr &&
+         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
+  if (g_instance != nullptr) {
+    error = "the terminal is already in use";
+    return nullptr;
+  }
+  std::unique_ptr<TerminalConsole> console(new TerminalConsole());
+  if (!console->start(error)) {
+    restore_terminal();
+    if (g_screen != nullptr) {
+      delscreen(g_screen);
+      g_screen = nullptr;
+    }
+    return nullptr;
+  }
+  g_instance = console.get();
+  return console;
+}
+
+bool TerminalConsole::start(std::string& error) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    error = "standard input and output must be a terminal";
+    return false;
+  }
+  std::setlocale(LC_ALL, "");
+  // The box and suit characters need a UTF-8 locale; a plain "C" one gets the UTF-8 variant.
+  if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+
+  g_have_modes = tcgetattr(STDOUT_FILENO, &g_saved_modes) == 0;
+  for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], nullptr, &g_old_actions[i]);
+
+  const char* term = std::getenv("TERM");
+  g_screen = newterm(nullptr, stdout, stdin);
+  if (g_screen == nullptr) {
+    error = std::string("the terminal type \"") + (term ? term : "") + "\" is not known";
+    return false;
+  }
+  set_term(g_screen);
+  g_reset_length = 0;
+  for (const char* cap : {"rmkx", "sgr0", "op", "cnorm", "rmcup"}) append_capability(cap);
+  g_active = true;
+  install_signal_handlers();
+  static bool exit_hook = false;
+  if (!exit_hook) {
+    std::atexit(restore_terminal);
+    exit_hook = true;
+  }
+
+  cbreak();  // Ctrl+C still interrupts, and the interrupt restores the terminal
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  idlok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  set_escdelay(25);
+
+  int rows = getmaxy(stdscr);
+  int cols = getmaxx(stdscr);
+  if (rows < Screen::kRows || cols < Screen::kCols) {
+    error = "the terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
+            "; NUMIRAX needs at least 80 columns and 25 rows";
+    return false;
+  }
+  if (!has_colors() || start_color() == ERR || COLORS < 8) {
+    error = "the terminal has no colours; NUMIRAX needs a colour terminal";
+    return false;
+  }
+  if (COLOR_PAIRS < 8 * 8) {
+    error =
+        "the terminal has only " + std::to_string(COLOR_PAIRS) + " colour pairs; NUMIRAX needs 64";
+    return false;
+  }
+  set_up_colours();
+  set_up_glyphs();
+
+  screen_.on_bell = [] { beep(); };
+  werase(stdscr);
+  redraw_all_ = true;
+  return true;
+}
+
+void TerminalConsole::restore_terminal() {
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  // A signal during endwin would find the terminal half restored; it waits until we are done.
+  sigprocmask(SIG_BLOCK, &all, &previous);
+  if (g_active.exchange(false)) {
+    endwin();
+    for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_old_actions[i], nullptr);
+  }
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+TerminalConsole::~TerminalConsole() {
+  restore_terminal();
+  if (g_screen != nullptr) {
+    delscreen(g_screen);
+    g_screen = nullptr;
+  }
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void TerminalConsole::present() {
+  const int rows = std::min(getmaxy(stdscr), Screen::kRows);
+  const int cols = std::min(getmaxx(stdscr), Screen::kCols);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      const Cell& cell = screen_.at(r, c);
+      Cell& shown = shown_[(r - 1) * Screen::kCols + (c - 1)];
+      if (!redraw_all_ && cell == shown) continue;
+      const Look& look = g_look[cell.fg & 15][cell.bg & 7];
+      wchar_t text[2] = {look.blank ? L' ' : g_glyph[cell.ch], L'\0'};
+      cchar_t wide;
+      setcchar(&wide, text, look.attr, look.pair, nullptr);
+      // The bottom-right cell reports an error (the cursor cannot advance), yet is written.
+      mvwadd_wch(stdscr, r - 1, c - 1, &wide);
+      shown = cell;
+    }
+  }
+  // A terminal smaller than the screen shows what fits; all of it is drawn again once it grows.
+  redraw_all_ = rows < Screen::kRows || cols < Screen::kCols;
+
+  const Cursor& cursor = screen_.cursor();
+  int mode = 0;
+  if (cursor.visible && cursor.row <= rows && cursor.col <= cols) {
+    // The shape cannot be set exactly: a tall block becomes the terminal's "very visible" one.
+    mode = cursor.stop_line - cursor.start_line >= 3 ? 2 : 1;
+    wmove(stdscr, cursor.row - 1, cursor.col - 1);
+  }
+  if (mode != cursor_mode_) {
+    curs_set(mode);
+    cursor_mode_ = mode;
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  presented_generation_ = screen_.generation();
+  last_present_ = std::chrono::steady_clock::now();
+}
+
+void TerminalConsole::resized() {
+  redraw_all_ = true;
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  present();
+}
+
+Key TerminalConsole::wait_key() {
+  present();
+  wtimeout(stdscr, -1);
+  int failures = 0;
+  for (;;) {
+    wint_t code = 0;
+    errno = 0;
+    int status = wget_wch(stdscr, &code);
+    if (status == ERR) {
+      if (errno == EINTR) continue;
+      // Reading fails for good once the terminal is gone (end of input).
+      if (++failures >= 100) throw std::runtime_error("the terminal delivers no more keys");
+      continue;
+    }
+    failures = 0;
+    if (auto key = decode(status, static_cast<unsigned>(code))) return *key;
+  }
+}
+
+std::optional<Key> TerminalConsole::poll_key() {
+  if (screen_.generation() != presented_generation_ &&
+      std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(16)) {
+    present();
+  }
+  wtimeout(stdscr, 0);
+  for (;;) {
+    wint_t code = 0;
+    int status = wget_wch(stdscr, &code);
+    if (status == ERR) return std::nullopt;
+    if (auto key = decode(status, static_cast<unsigned>(code))) return key;
+  }
+}
+
+std::optional<Key> TerminalConsole::decode(int status, unsigned code) {
+  if (status == KEY_CODE_YES) {
+    switch (code) {
+      case KEY_UP:
+        return Key::ext(key::kScanUp);
+      case KEY_DOWN:
+        return Key::ext(key::kScanDown);
+      case KEY_LEFT:
+        return Key::ext(key::kScanLeft);
+      case KEY_RIGHT:
+        return Key::ext(key::kScanRight);
+      case KEY_HOME:
+      case KEY_A1:
+        return Key::ext(key::kScanHome);
+      case KEY_END:
+      case KEY_C1:
+        return Key::ext(key::kScanEnd);
+      case KEY_PPAGE:
+      case KEY_A3:
+        return Key::ext(key::kScanPgUp);
+      case KEY_NPAGE:
+      case KEY_C3:
+        return Key::ext(key::kScanPgDn);
+      case KEY_IC:
+        return Key::ext(key::kScanIns);
+      case KEY_DC:
+        return Key::ext(key::kScanDel);
+      case KEY_BTAB:
+        return Key::ext(15);  // Shift+Tab
+      case KEY_ENTER:
+        return Key::character(key::kReturn);
+      case KEY_BACKSPACE:
+        return Key::character(key::kBackspace);
+      case KEY_RESIZE:
+        resized();
+        return std::nullopt;
+      default:
+        break;
+    }
+    const unsigned f0 = static_cast<unsigned>(KEY_F(0));
+    if (code > f0 && code <= f0 + 60) {
+      // Terminals number Shift, Ctrl, Ctrl+Shift and Alt with F1..F12 as F13-F24, F25-F36,
+      // F37-F48 and F49-F60; the keyboard gives each group its own scan codes.
+      const int n = static_cast<int>(code - f0 - 1);
+      const int f = n % 12;  // 0 for F1
+      const int group = n / 12;
+      static constexpr int kBase[5] = {59, 84, 94, -1, 104};     // F1 of each group
+      static constexpr int kHigh[5] = {133, 135, 137, -1, 139};  // F11 of each group
+      if (kBase[group] < 0) return std::nullopt;
+      int scan = f < 10 ? kBase[group] + f : kHigh[group] + (f - 10);
+      return Key::ext(static_cast<std::uint8_t>(scan));
+    }
+    return std::nullopt;
+  }
+  if (code == '\r' || code == '\n') return Key::character(key::kReturn);
+  if (code == 127 || code == 8) return Key::character(key::kBackspace);
+  if (code == 0) return std::nullopt;
+  if (code < 128) return Key::character(static_cast<std::uint8_t>(code));
+  int byte = unicode_to_cp437(static_cast<char32_t>(code));
+  if (byte <= 0) return std::nullopt;
+  return Key::character(static_cast<std::uint8_t>(byte));
+}
+
+}  // namespace nmx

@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/console/console.h"
+
+namespace nmx {
+
+// The console on the real terminal (curses). The 80x25 screen is drawn at the top-left of the
+// terminal; only cells that changed are written, at every key wait and, while a program polls, at
+// most about 60 times a second. The terminal is restored on every way out: the destructor, exit(),
+// and the signals that end the process (interrupt, terminate, hang-up, quit, abort and faults),
+// which are raised again afterwards so the exit status still shows them.
+class TerminalConsole : public Console {
+ public:
+  // The terminal, or nullptr with a one-line reason (not a terminal, smaller than 80x25, no
+  // colours); the terminal is then already restored. Only one may be open at a time.
+  static std::unique_ptr<TerminalConsole> open(std::string& error);
+  // Give the terminal back to the shell; harmless when already done. Call it before printing a
+  // message to standard output or error; the console must not be used afterwards.
+  static void restore_terminal();
+
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  Key wait_key() override;
+  std::optional<Key> poll_key() override;
+  // Bring the terminal up to date with the screen now.
+  void present();
+
+ private:
+  TerminalConsole() = default;
+  bool start(std::string& error);
+  std::optional<Key> decode(int status, unsigned code);
+  void resized();
+
+  std::array<Cell, Screen::kRows * Screen::kCols> shown_{};
+  bool redraw_all_ = true;
+  std::uint64_t presented_generation_ = 0;
+  std::chrono::steady_clock::time_point last_present_{};
+  int cursor_mode_ = -1;  // what curs_set was last given
+};
+
+}  // namespace nmx

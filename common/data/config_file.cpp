@@ -1,0 +1,233 @@
+#include "common/data/config_file.h"
+
+#include <string>
+
+#include "common/data_error.h"
+
+namespace nmx {
+namespace {
+
+constexpr int kMaxDrawings = 99;
+constexpr int kMaxOneNumberDrawings = kMaxOneNumberCount + 1;
+
+// The part of a DataError after "FILE: ", to be repeated with the place where it happened.
+std::string detail_of(const DataError& e) {
+  std::string what = e.what();
+  const std::string prefix = e.file_name() + ": ";
+  return what.starts_with(prefix) ? what.substr(prefix.size()) : what;
+}
+
+// Runs a read and names the place in the file (a game, a source) in any error it throws.
+template <typename Read>
+auto read_at(const std::string& file_name, const std::string& place, Read read) {
+  try {
+    return read();
+  } catch (const DataError& e) {
+    throw DataError(file_name, place + ": " + detail_of(e));
+  }
+}
+
+std::string game_place(int game_number) {
+  return game_number > 0 ? "game " + std::to_string(game_number) : std::string("a game");
+}
+
+void write_record_line(WriteWriter& out, const GameRecord& g) {
+  out.text(g.name);
+  for (std::int16_t v :
+       {g.drawings, g.lowest, g.highest, g.winning_numbers, g.bonus_number, g.instant_winner,
+        g.least_matches, g.bonus_extra_matches, g.keno_maximum, g.playing_cards})
+    out.integer(v);
+  out.end_line();
+}
+
+// The record line, with the fields that decide the blocks that follow checked against their room.
+GameRecord read_record_line(WriteReader& in, int game_number) {
+  return read_at(in.file_name(), game_place(game_number), [&] {
+    GameRecord g;
+    g.name = in.text();
+    for (std::int16_t* field : {&g.drawings, &g.lowest, &g.highest, &g.winning_numbers,
+                                &g.bonus_number, &g.instant_winner, &g.least_matches,
+                                &g.bonus_extra_matches, &g.keno_maximum, &g.playing_cards})
+      *field = in.integer();
+    if (g.drawings < 0 || g.drawings > kMaxDrawings)
+      throw DataError(in.file_name(), "Drawings is " + std::to_string(g.drawings) + ", not 0 to " +
+                                          std::to_string(kMaxDrawings));
+    if (g.one_number() && g.drawings > kMaxOneNumberDrawings)
+      throw DataError(in.file_name(), "a one-number game with " + std::to_string(g.drawings) +
+                                          " Drawings, more than " +
+                                          std::to_string(kMaxOneNumberDrawings));
+    if (g.keno_maximum < 0 || g.keno_maximum > kMaxKenoGroup)
+      throw DataError(in.file_name(), "Keno Maximum is " + std::to_string(g.keno_maximum) +
+                                          ", not 0 to " + std::to_string(kMaxKenoGroup));
+    return g;
+  });
+}
+
+// The one-number block with `counts` lines of four flags (k = 1 to counts).
+void write_one_number_block(WriteWriter& out, const GameRecord& g, int counts) {
+  out.integer(g.full_permutation);
+  out.end_line();
+  for (int k = 1; k <= counts; ++k) {
+    const DigitWays& w = g.digit_ways.at(k);
+    for (std::int16_t v : {w.first_digits, w.last_digits, w.digits_in_order, w.digits_not_in_order})
+      out.integer(v);
+    out.end_line();
+  }
+}
+
+void read_one_number_block(WriteReader& in, GameRecord& g, int counts) {
+  g.full_permutation = in.integer();
+  for (int k = 1; k <= counts; ++k) {
+    DigitWays& w = g.digit_ways.at(k);
+    for (std::int16_t* v :
+         {&w.first_digits, &w.last_digits, &w.digits_in_order, &w.digits_not_in_order})
+      *v = in.integer();
+  }
+}
+
+// The Keno block for group sizes 2 to `maximum`.
+void write_keno_block(WriteWriter& out, const GameRecord& g, int maximum) {
+  for (int m = 2; m <= maximum; ++m) {
+    out.integer(g.keno_least_matches.at(m));
+    out.end_line();
+  }
+}
+
+void read_keno_block(WriteReader& in, GameRecord& g, int maximum) {
+  for (int m = 2; m <= maximum; ++m) g.keno_least_matches.at(m) = in.integer();
+}
+
+void write_source(WriteWriter& out, const std::string& name, const std::string& number) {
+  out.text(name);
+  out.text(number);
+  out.end_line();
+}
+
+PermutationSource read_source(WriteReader& in, int s) {
+  return read_at(in.file_name(), "source " + std::to_string(s), [&] {
+    PermutationSource source;
+    source.name = in.text();
+    source.number = in.text();
+    return source;
+  });
+}
+
+ConfigFile parse_config(const std::string& text) {
+  WriteReader in(text, kConfigFile);
+  ConfigFile file;
+  file.seed = read_at(kConfigFile, "seed", [&] { return in.number(); });
+  for (int s = 1; s <= kGames; ++s) file.sources[s - 1] = read_source(in, s);
+  for (int g = 1; g <= kGames; ++g) {
+    const GameRecord& game = file.games[g - 1] = read_game(in, g);
+    file.marks.one_number_absent[g - 1] = game.has_one_number_block() ? 0 : 1;
+    file.marks.keno_absent[g - 1] = game.has_keno_block() ? 0 : 1;
+  }
+  if (!in.at_end()) throw DataError(kConfigFile, "holds more than the seed, 9 sources and 9 games");
+  return file;
+}
+
+// The file's text merged with the working configuration. The old blocks are located with the block
+// marks of the start of the run and counted from the working configuration's fields; an old block
+// that the marks say is absent is not read and counts as all zeros. Old content left unread means
+// that the marks do not fit the file.
+std::string merged_config_text(const std::string& old_text, const WorkingConfig& config,
+                               const BlockMarks& marks, ExitChoices choices) {
+  WriteReader in(old_text, kConfigFile);
+  WriteWriter out;
+
+  const double old_seed = in.number();
+  out.number(choices.keep_seed ? old_seed : config.current_seed);
+  out.end_line();
+
+  for (int s = 1; s <= kGames; ++s) {
+    const PermutationSource old = read_source(in, s);
+    const PermutationSource& current = config.source(s);
+    const bool keep_number = s == 1 ? choices.keep_seed : choices.keep_sources;
+    write_source(out, choices.keep_sources ? old.name : current.name,
+                 keep_number ? old.number : current.number);
+  }
+
+  for (int g = 1; g <= kGames; ++g) {
+    const GameRecord old = read_record_line(in, g);
+    const GameRecord& current = config.game(g);
+    const bool configured_in_this_run =
+        config.new_games == 1 && old.drawings == 0 && current.drawings > 0;
+    const bool use_current = !choices.keep_games || configured_in_this_run;
+    write_record_line(out, use_current ? current : old);
+
+    GameRecord old_blocks;
+    if (current.winning_numbers == 1) {
+      const int counts = current.drawings - 1;
+      if (marks.one_number_absent.at(g - 1) == 0)
+        read_at(kConfigFile, game_place(g),
+                [&] { return read_one_number_block(in, old_blocks, counts); });
+      write_one_number_block(out, use_current ? current : old_blocks, counts);
+    }
+    if (current.keno_maximum > 0) {
+      if (marks.keno_absent.at(g - 1) == 0)
+        read_at(kConfigFile, game_place(g),
+                [&] { return read_keno_block(in, old_blocks, current.keno_maximum); });
+      write_keno_block(out, use_current ? current : old_blocks, current.keno_maximum);
+    }
+  }
+  if (!in.at_end()) throw DataError(kConfigFile, "holds blocks that the block marks do not show");
+  return out.content();
+}
+
+}  // namespace
+
+void write_game(WriteWriter& out, const GameRecord& game) {
+  write_record_line(out, game);
+  if (game.has_one_number_block()) write_one_number_block(out, game, game.drawings - 1);
+  if (game.has_keno_block()) write_keno_block(out, game, game.keno_maximum);
+}
+
+GameRecord read_game(WriteReader& in, int game_number) {
+  GameRecord game = read_record_line(in, game_number);
+  read_at(in.file_name(), game_place(game_number), [&] {
+    if (game.has_one_number_block()) read_one_number_block(in, game, game.drawings - 1);
+    if (game.has_keno_block()) read_keno_block(in, game, game.keno_maximum);
+  });
+  return game;
+}
+
+ConfigFile load_config_file(const DataDir& dir) {
+  return parse_config(dir.read(kConfigFile));
+}
+
+std::string config_file_text(const ConfigFile& file) {
+  WriteWriter out;
+  out.number(file.seed);
+  out.end_line();
+  for (const PermutationSource& source : file.sources)
+    write_source(out, source.name, source.number);
+  for (const GameRecord& game : file.games) write_game(out, game);
+  return out.content();
+}
+
+void save_config_file(const DataDir& dir, const WorkingConfig& config, const BlockMarks& marks,
+                      ExitChoices choices) {
+  // Everything is read and checked before the first byte is written.
+  const std::string old_text = dir.read(kConfigFile);
+  parse_config(old_text);
+  std::string new_text;
+  try {
+    new_text = merged_config_text(old_text, config, marks, choices);
+    parse_config(new_text);
+  } catch (const DataError& e) {
+    throw DataError(kConfigFile,
+                    "does not fit the games loaded at the start of the run (" + detail_of(e) + ")");
+  }
+
+  // CFG.TMP flushed, OLD.CFG replaced atomically, then CFG.TMP renamed over NUMIRAX.CFG.
+  dir.write_temp(kConfigTemp, new_text);
+  try {
+    dir.write(kOldConfigFile, old_text);
+  } catch (const DataError&) {
+    dir.remove(kConfigTemp);
+    throw;
+  }
+  dir.commit(kConfigTemp, kConfigFile);
+}
+
+}  // namespace nmx

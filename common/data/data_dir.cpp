@@ -1,0 +1,130 @@
+#include "common/data/data_dir.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "common/data_error.h"
+
+namespace nmx {
+namespace {
+
+std::string error_text(int err) {
+  return std::strerror(err);
+}
+
+// Writes all of the content, resuming after interrupted or partial writes; false sets errno.
+bool write_all(int fd, std::string_view content) {
+  const char* p = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes the content to a new file of that path and flushes it to disk; returns 0 or an errno.
+int put_file(const std::filesystem::path& path, std::string_view content) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int err = 0;
+  if (!write_all(fd, content) || ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  return err;
+}
+
+// Makes a rename or a new name in the directory durable; file systems without directory sync are
+// accepted as they are.
+int sync_directory(const std::filesystem::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int err = 0;
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) err = errno;
+  ::close(fd);
+  return err;
+}
+
+}  // namespace
+
+bool DataDir::exists(std::string_view name) const {
+  std::error_code ec;
+  return std::filesystem::exists(file(name), ec);
+}
+
+std::string DataDir::read(std::string_view name) const {
+  const std::string file_name(name);
+  int fd = ::open(file(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) throw DataError(file_name, "is missing");
+    throw DataError(file_name, "cannot be read: " + error_text(errno));
+  }
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      throw DataError(file_name, "cannot be read: " + error_text(err));
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return content;
+}
+
+void DataDir::write_temp(std::string_view temp_name, std::string_view content) const {
+  if (int err = put_file(file(temp_name), content); err != 0) {
+    ::unlink(file(temp_name).c_str());
+    throw DataError(std::string(temp_name), "cannot be written: " + error_text(err));
+  }
+}
+
+void DataDir::commit(std::string_view temp_name, std::string_view name) const {
+  if (::rename(file(temp_name).c_str(), file(name).c_str()) != 0) {
+    int err = errno;
+    ::unlink(file(temp_name).c_str());
+    throw DataError(std::string(name), "cannot be written: " + error_text(err));
+  }
+  if (int err = sync_directory(dir_); err != 0)
+    throw DataError(std::string(name), "cannot be written: " + error_text(err));
+}
+
+void DataDir::write(std::string_view name, std::string_view content,
+                    std::string_view temp_name) const {
+  const std::string temp = temp_name.empty() ? "~" + std::string(name) : std::string(temp_name);
+  if (int err = put_file(file(temp), content); err != 0) {
+    ::unlink(file(temp).c_str());
+    throw DataError(std::string(name), "cannot be written: " + error_text(err));
+  }
+  commit(temp, name);
+}
+
+void DataDir::append(std::string_view name, std::string_view content) const {
+  const bool is_new = !exists(name);
+  int fd = ::open(file(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw DataError(std::string(name), "cannot be written: " + error_text(errno));
+  int err = 0;
+  if (!write_all(fd, content) || ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && is_new) err = sync_directory(dir_);
+  if (err != 0) throw DataError(std::string(name), "cannot be written: " + error_text(err));
+}
+
+void DataDir::remove(std::string_view name) const {
+  if (::unlink(file(name).c_str()) != 0 && errno != ENOENT)
+    throw DataError(std::string(name), "cannot be removed: " + error_text(errno));
+}
+
+}  // namespace nmx

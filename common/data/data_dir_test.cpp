@@ -1,0 +1,79 @@
+#include "common/data/data_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/data/data_test_support.h"
+#include "common/data_error.h"
+
+namespace nmx {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+TEST(DataDirTest, ReadsWhatWasWrittenAndLeavesNoTemporaryFile) {
+  TestDataDir t;
+  t.put("A.DAT", "old");
+  t.dir().write("A.DAT", "new\r\ncontent\r\n");
+  t.dir().write("B.DAT", "", "B.TMP");
+  t.dir().write("C.DAT", std::string(200000, 'x'));
+  EXPECT_EQ(
+      t.snapshot(),
+      (Files{{"A.DAT", "new\r\ncontent\r\n"}, {"B.DAT", ""}, {"C.DAT", std::string(200000, 'x')}}));
+  EXPECT_EQ(t.dir().read("A.DAT"), "new\r\ncontent\r\n");
+  EXPECT_EQ(t.dir().read("C.DAT"), std::string(200000, 'x'));
+  EXPECT_TRUE(t.dir().exists("B.DAT"));
+  EXPECT_FALSE(t.dir().exists("D.DAT"));
+}
+
+TEST(DataDirTest, MissingOrUnreadableFileNamesItself) {
+  TestDataDir t;
+  std::filesystem::create_directory(t.path() / "DIR.DAT");
+  const DataError missing = error_of([&] { t.dir().read("GONE.DAT"); });
+  EXPECT_EQ(missing.file_name(), "GONE.DAT");
+  EXPECT_STREQ(missing.what(), "GONE.DAT: is missing");
+  const DataError unreadable = error_of([&] { t.dir().read("DIR.DAT"); });
+  EXPECT_EQ(unreadable.file_name(), "DIR.DAT");
+  EXPECT_TRUE(std::string(unreadable.what()).starts_with("DIR.DAT: cannot be read: "));
+}
+
+TEST(DataDirTest, FailedWriteKeepsTheOldStateAndRemovesTheTemporaryFile) {
+  TestDataDir t;
+  // A directory under the real name: the temporary file is written but cannot be renamed over it.
+  std::filesystem::create_directory(t.path() / "BUSY.DAT");
+  t.put("BUSY.DAT/INSIDE", "kept");
+  const DataError blocked = error_of([&] { t.dir().write("BUSY.DAT", "new"); });
+  EXPECT_EQ(blocked.file_name(), "BUSY.DAT");
+  EXPECT_TRUE(std::string(blocked.what()).starts_with("BUSY.DAT: cannot be written: "));
+  EXPECT_FALSE(t.dir().exists("~BUSY.DAT"));
+  EXPECT_EQ(t.bytes("BUSY.DAT/INSIDE"), "kept");
+
+  const DataDir nowhere(t.path() / "NO-SUCH-DIR");
+  EXPECT_EQ(error_of([&] { nowhere.write("X.DAT", "x"); }).file_name(), "X.DAT");
+  EXPECT_EQ(error_of([&] { nowhere.append("X.DAT", "x"); }).file_name(), "X.DAT");
+}
+
+TEST(DataDirTest, AppendCreatesAndExtendsRemoveIgnoresMissingFiles) {
+  TestDataDir t;
+  t.dir().append("LOG.DAT", "one\r\n");
+  t.dir().append("LOG.DAT", "two\r\n");
+  EXPECT_EQ(t.bytes("LOG.DAT"), "one\r\ntwo\r\n");
+  t.dir().remove("LOG.DAT");
+  t.dir().remove("LOG.DAT");
+  EXPECT_TRUE(t.snapshot().empty());
+}
+
+TEST(DataDirTest, WriteTempThenCommitReplacesTheFile) {
+  TestDataDir t;
+  t.put("REAL.DAT", "old");
+  t.dir().write_temp("REAL.TMP", "new");
+  EXPECT_EQ(t.snapshot(), (Files{{"REAL.DAT", "old"}, {"REAL.TMP", "new"}}));
+  t.dir().commit("REAL.TMP", "REAL.DAT");
+  EXPECT_EQ(t.snapshot(), (Files{{"REAL.DAT", "new"}}));
+}
+
+}  // namespace
+}  // namespace nmx

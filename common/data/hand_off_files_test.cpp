@@ -1,0 +1,145 @@
+#include "common/data/hand_off_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/data/data_test_support.h"
+
+namespace nmx {
+namespace {
+
+// The working configuration after a new data base was started at 10:00:00.50.
+WorkingConfig new_data_base_run() {
+  WorkingConfig c;
+  c.current_seed = 36000.5;
+  for (PermutationSource& s : c.sources) s = {"(not named).......", "0"};
+  c.source(1) = {"Random Seed Digits", "360005"};
+  return c;
+}
+
+const std::string kNewRunHead = crlf({"0,36000.5,0,0,0"}) + repeat(crlf({"0"}), 9) +
+                                crlf({R"("Random Seed Digits","360005")"}) +
+                                repeat(kUnnamedSourceLine, 8);
+
+TEST(ChainFileTest, NewDataBaseExample) {
+  TestDataDir t;
+  write_chain_file(t.dir(), new_data_base_run());
+  EXPECT_EQ(t.bytes("CHAIN.DAT"), kNewRunHead + repeat(kEmptySlotLine, 9));
+  EXPECT_EQ(read_chain_file(t.dir()), new_data_base_run());
+}
+
+// Each kind of game in slot 5: its record line and exactly the blocks its fields call for.
+TEST(ChainFileTest, GameWritesItsBlocks) {
+  const struct {
+    const char* kind;
+    SampleGame game;
+  } cases[] = {
+      {"one-number, 4 Drawings", daily4_game()},
+      {"one-number, 1 Drawing", coin_game()},
+      {"Keno Maximum 15", keno15_game()},
+      {"Keno Maximum 1", keno_one_game()},
+      {"unconfigured slot", abandoned_cards_game()},
+      {"Lotto", lotto_game()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TestDataDir t;
+    WorkingConfig config = new_data_base_run();
+    config.game(5) = c.game.record;
+    write_chain_file(t.dir(), config);
+    EXPECT_EQ(t.bytes("CHAIN.DAT"),
+              kNewRunHead + repeat(kEmptySlotLine, 4) + c.game.lines + repeat(kEmptySlotLine, 4));
+    EXPECT_EQ(read_chain_file(t.dir()), config);
+  }
+}
+
+TEST(ChainFileTest, RoundTripOfEveryItem) {
+  TestDataDir t;
+  WorkingConfig config;
+  config.prior_seed = static_cast<double>(45296.71f);  // a single widened keeps its float value
+  config.current_seed = 0.1;
+  config.sources_changed = 1;
+  config.new_games = 1;
+  config.permanent_change_marks = {0, 1, 0, 0, 1, 0, 0, 0, 1};
+  for (int s = 1; s <= kGames; ++s)
+    config.source(s) = {"Source, number " + std::to_string(s), std::string(s, '7')};
+  const SampleGame games[] = {lotto_game(),  daily4_game(),   coin_game(),
+                              keno15_game(), keno_one_game(), abandoned_cards_game(),
+                              lotto_game(),  daily4_game(),   keno15_game()};
+  for (int g = 1; g <= kGames; ++g) config.game(g) = games[g - 1].record;
+  write_chain_file(t.dir(), config);
+  EXPECT_TRUE(t.bytes("CHAIN.DAT").starts_with("45296.7109375,.1,1,0,1\r\n") ||
+              t.bytes("CHAIN.DAT").starts_with("45296.7109375,0.1,1,0,1\r\n"));
+  EXPECT_EQ(read_chain_file(t.dir()), config);
+}
+
+TEST(ChainFileTest, DamagedFileNamesItself) {
+  const std::string good =
+      kNewRunHead + repeat(kEmptySlotLine, 2) + keno15_game().lines + repeat(kEmptySlotLine, 6);
+  const struct {
+    const char* what;
+    std::string bytes;  // empty: no file
+    const char* message_part;
+  } cases[] = {
+      {"missing", "", "is missing"},
+      {"flag 2", crlf({"0,36000.5,0,2,0"}) + good.substr(good.find('\n') + 1), "flag is 2"},
+      {"truncated in a game", good.substr(0, good.find("\r\n7\r\n")), "game 3"},
+      {"text without quotes",
+       kNewRunHead + crlf({"Lotto,6,1,49,6,0,0,3,0,0,0"}) + repeat(kEmptySlotLine, 8), "game 1"},
+      {"Keno Maximum 50", kNewRunHead + crlf({R"("Keno",80,1,80,50,0,0,0,0,50,0)"}),
+       "game 1: Keno Maximum is 50"},
+      {"one-number game of 25 Drawings",
+       kNewRunHead + kEmptySlotLine + crlf({R"("Long",25,0,9,1,0,0,0,0,0,0)"}), "game 2"},
+      {"data after game 9", good + kEmptySlotLine, "after its last item"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDataDir t;
+    if (!c.bytes.empty()) t.put("CHAIN.DAT", c.bytes);
+    const DataError e = error_of([&] { read_chain_file(t.dir()); });
+    EXPECT_EQ(e.file_name(), "CHAIN.DAT");
+    EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
+  }
+}
+
+TEST(StartFileTest, PrintFormWithZonedMarks) {
+  TestDataDir t;
+  StartMarker marker;
+  marker.return_flag = 1;
+  marker.marks.one_number_absent = {1, 0, 1, 0, 1, 1, 1, 1, 1};
+  marker.marks.keno_absent = {1, 1, 0, 0, 1, 1, 1, 1, 0};
+  write_start_file(t.dir(), marker);
+  EXPECT_EQ(t.bytes("START.DAT"),
+            crlf({" 1 ", " 1             1 ", " 0             1 ", " 1             0 ",
+                  " 0             0 ", " 1             1 ", " 1             1 ",
+                  " 1             1 ", " 1             1 ", " 1             0 "}));
+  EXPECT_EQ(read_start_file(t.dir()), marker);
+}
+
+TEST(StartFileTest, DamagedFileNamesItself) {
+  const std::string marks = repeat(crlf({" 0             0 "}), 9);
+  const struct {
+    const char* what;
+    std::string bytes;  // empty: no file
+    const char* message_part;
+  } cases[] = {
+      {"missing", "", "is missing"},
+      {"return flag 2", crlf({" 2 "}) + marks, "return flag is 2"},
+      {"mark 5", crlf({" 0 ", " 0             5 "}) + repeat(crlf({" 0  0 "}), 8), "game 1"},
+      {"short", crlf({" 0 "}) + repeat(crlf({" 0             0 "}), 4), "START.DAT"},
+      {"not a number", crlf({" x "}) + marks, "START.DAT"},
+      {"data after the marks", crlf({" 0 "}) + marks + crlf({" 1 "}), "after its last item"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDataDir t;
+    if (!c.bytes.empty()) t.put("START.DAT", c.bytes);
+    const DataError e = error_of([&] { read_start_file(t.dir()); });
+    EXPECT_EQ(e.file_name(), "START.DAT");
+    EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace nmx

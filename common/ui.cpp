@@ -1,0 +1,92 @@
+#include "common/ui.h"
+
+#include <string>
+
+namespace nmx::ui {
+
+void title(Screen& s, int row, int col, std::string_view t) {
+  s.print_at(row, col, colour::kWhite, colour::kRed, t);
+}
+
+void frame(Screen& s, int top, int left, int bottom, int right) {
+  s.color(colour::kBlue, colour::kBlack);
+  const int inner = right - left - 1;
+  s.locate(top, left);
+  s.print(std::string(1, static_cast<char>(box::kTopLeft)));
+  s.repeat(box::kHorizontal, inner);
+  s.print(std::string(1, static_cast<char>(box::kTopRight)));
+  const std::string side(1, static_cast<char>(box::kVertical));
+  for (int r = top + 1; r < bottom; ++r) {
+    s.locate(r, left);
+    s.print(side);
+    s.locate(r, right);
+    s.print(side);
+  }
+  s.locate(bottom, left);
+  s.print(std::string(1, static_cast<char>(box::kBottomLeft)));
+  s.repeat(box::kHorizontal, inner);
+  s.print(std::string(1, static_cast<char>(box::kBottomRight)));
+}
+
+void divider(Screen& s, int row, int left, int right) {
+  s.color(colour::kBlue, colour::kBlack);
+  s.locate(row, left);
+  s.print(std::string(1, static_cast<char>(box::kLeftT)));
+  s.repeat(box::kHorizontal, right - left - 1);
+  s.print(std::string(1, static_cast<char>(box::kRightT)));
+}
+
+void rule(Screen& s, int row, int col, int n) {
+  s.color(colour::kBrown, colour::kBlack);
+  s.locate(row, col);
+  s.repeat(box::kHorizontal, n);
+}
+
+void item(Screen& s, int row, int col, std::string_view t) {
+  s.print_at(row, col, colour::kCyan, colour::kBlack, t);
+}
+void prompt(Screen& s, int row, int col, std::string_view t) {
+  s.print_at(row, col, colour::kWhite, colour::kBlack, t);
+}
+void text(Screen& s, int row, int col, std::string_view t) {
+  s.print_at(row, col, colour::kGreen, colour::kBlack, t);
+}
+void warning(Screen& s, int row, int col, std::string_view t) {
+  s.print_at(row, col, colour::kRed, colour::kBlack, t);
+}
+
+Key ask_key(Console& c) {
+  c.flush_keys();
+  return c.wait_key();
+}
+
+void press_any_key(Console& c) {
+  ask_key(c);
+}
+
+int key_value(Key k) {
+  if (k.extended() || k.ch < '1' || k.ch > '9') return 0;
+  return k.ch - '0';
+}
+
+bool ask_yes_default(Console& c) {
+  const Key k = c.wait_key();
+  if (!k.extended() && (k.ch == 'N' || k.ch == 'n')) {
+    c.screen().print(std::string(1, static_cast<char>(k.ch)));
+    return false;
+  }
+  c.screen().print("Y");
+  return true;
+}
+
+bool ask_no_default(Console& c) {
+  const Key k = c.wait_key();
+  if (!k.extended() && (k.ch == 'Y' || k.ch == 'y')) {
+    c.screen().print(std::string(1, static_cast<char>(k.ch)));
+    return true;
+  }
+  c.screen().print("N");
+  return false;
+}
+
+}  // namespace nmx::ui

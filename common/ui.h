@@ -1,0 +1,48 @@
+#pragma once
+#include <string_view>
+
+#include "common/console/console.h"
+
+namespace nmx::ui {
+
+// The colours every screen uses.
+namespace colour {
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
+              kWhite = 7;
+}
+
+// Box characters of the console character set.
+namespace box {
+constexpr unsigned char kTopLeft = 218, kTopRight = 191, kBottomLeft = 192, kBottomRight = 217;
+constexpr unsigned char kHorizontal = 196, kVertical = 179;
+constexpr unsigned char kLeftT = 195, kRightT = 180, kTopT = 194, kBottomT = 193, kCross = 197;
+}  // namespace box
+
+// A screen title: white on red; the text carries its own leading and trailing blank.
+void title(Screen& s, int row, int col, std::string_view text);
+// A frame in blue: top line, the two sides of each inner row, bottom line.
+void frame(Screen& s, int top, int left, int bottom, int right);
+// A horizontal divider inside a frame (195, 196s, 180) on one row.
+void divider(Screen& s, int row, int left, int right);
+// n horizontal line characters from (row, col), in brown: the line above an explanation area.
+void rule(Screen& s, int row, int col, int n);
+// Items and questions (cyan), prompts (white), ordinary text (green), refusals (red).
+void item(Screen& s, int row, int col, std::string_view text);
+void prompt(Screen& s, int row, int col, std::string_view text);
+void text(Screen& s, int row, int col, std::string_view text);
+void warning(Screen& s, int row, int col, std::string_view text);
+
+// Empties the keyboard and reads exactly one key, which is thrown away.
+void press_any_key(Console& c);
+// Empties the keyboard and reads one key.
+Key ask_key(Console& c);
+// The numeric value of a key as a typed number: "1" to "9" give 1 to 9, anything else 0.
+int key_value(Key k);
+
+// A yes/no answer read as one key with "<Y>" as the default: N or n echoes as typed and answers
+// no; any other key echoes "Y" and answers yes. The echo is in the current colour.
+bool ask_yes_default(Console& c);
+// The same with "<N>" as the default: Y or y echoes as typed and answers yes; other keys echo "N".
+bool ask_no_default(Console& c);
+
+}  // namespace nmx::ui

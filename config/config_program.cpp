@@ -1,0 +1,94 @@
+#include "config/config_program.h"
+
+#include <cstdint>
+
+#include "common/data/hand_off_files.h"
+#include "common/text/number_form.h"
+#include "common/ui.h"
+#include "config/game_configuration_screen.h"
+#include "config/seed_sources_screen.h"
+
+namespace nmx::config {
+
+namespace {
+
+using namespace ui::colour;
+
+const char* const kMenuExplanation[] = {
+    "  All configuration data will be saved in a file for use each time you run the",
+    "  program.  Before exiting the program, you'll be advised if changes were made",
+    "  and asked if you wish to save the changes.   A save option will be available",
+    "  separately for each of the following types of change:",
+};
+const char* const kChangeTypes[] = {
+    "-- The seed for the random-number generator",
+    "-- The permutation sources",
+    "-- Bonus Number, Instant Win and Ways-to-Win configurations",
+};
+
+void draw_menu(Screen& s) {
+  s.color(kGreen, kBlack);
+  s.clear();
+  ui::title(s, 1, 28, " GAME CONFIGURATION MENU ");
+  ui::frame(s, 2, 14, 11, 66);
+  ui::rule(s, 13, 1, 80);
+  for (int i = 0; i < 4; ++i) ui::text(s, 14 + i, 1, kMenuExplanation[i]);
+  for (int i = 0; i < 3; ++i) ui::text(s, 19 + i, 10, kChangeTypes[i]);
+  ui::text(s, 23, 1,
+           "  The save options allow you to make temporary changes for sample program runs");
+  ui::text(s, 24, 1, "  without having to re-enter previously saved configurations.");
+  ui::item(s, 3, 16, "1. View/Change Random Seed or Permutation Sources");
+  ui::item(s, 5, 16, "2. Configure a New Game");
+  ui::item(s, 7, 16, "3. Change Game Configurations for Bonus Number,");
+  ui::item(s, 8, 19, "Instant Win, or Ways-to-Win");
+  ui::item(s, 10, 16, "4. Return to NUMIRAX Main Menu");
+}
+
+// The menu item chosen: one key, echoed by its value; other values ring and ask again.
+int ask_menu_item(Console& c) {
+  Screen& s = c.screen();
+  for (;;) {
+    c.flush_keys();
+    ui::prompt(s, 12, 28, "\aEnter a number (1-4): ");
+    s.color(kGreen, kBlack);
+    const int value = ui::key_value(c.wait_key());
+    s.print(plain_number(static_cast<std::int16_t>(value)));
+    if (value >= 1 && value <= 4) return value;
+  }
+}
+
+void show_stand_by(Screen& s, const char* text) {
+  s.color(kGreen, kBlack);
+  s.clear();
+  ui::text(s, 12, 20, text);
+}
+
+}  // namespace
+
+ModuleName run(Context& context) {
+  Screen& s = context.console.screen();
+  s.color(kGreen, kBlack);
+  s.border(kBlack);
+  s.clear();
+  s.show_cursor();
+  ui::text(s, 12, 20, "One moment please ...");
+  WorkingConfig config = read_chain_file(context.data);
+  for (;;) {
+    draw_menu(s);
+    switch (ask_menu_item(context.console)) {
+      case 1:
+        seed_and_permutation(context, config);
+        break;
+      case 2:
+      case 3:
+        if (const auto next = game_configuration_data(context, config)) return *next;
+        break;
+      default:  // 4: back to the main menu with the changes
+        show_stand_by(s, "One moment, please ...");
+        write_chain_file(context.data, config);
+        return module::kMenu;
+    }
+  }
+}
+
+}  // namespace nmx::config

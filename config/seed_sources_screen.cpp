@@ -1,0 +1,281 @@
+#include "config/seed_sources_screen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/seed.h"
+#include "common/text/number_form.h"
+#include "common/ui.h"
+
+namespace nmx::config {
+
+namespace {
+
+using namespace ui::colour;
+
+constexpr std::size_t kNameLength = 18;
+constexpr std::size_t kNumberLength = 12;
+constexpr int kNumberOffset = 19;  // columns from a source's name to its number
+
+// Shown in place of an entry that the write form of CHAIN.DAT and NUMIRAX.CFG could not carry.
+constexpr std::string_view kQuoteRefused = "The character \" cannot be used in a name.";
+constexpr int kQuoteRefusedRow = 24;
+
+const char* const kSourcesExplanation[] = {
+    "(Select Item 1 for information about the seed for the random number generator.)",
+    "Permutations are rearranged sequences of the digits in a given number - such as",
+    "a social security number or birth date - that the program will later display in",
+    "combinations appropriate to any specific game that you configure.  Any name and",
+    "number can be used, provided they don't exceed 18 letters and 12 digits.",
+};
+
+// Rows 10 to 23 of the seed selection screen; empty texts are the empty lines.
+const char* const kSeedExplanation[] = {
+    "A computer can generate a series of numbers in which each number bears a random",
+    "relationship to the others.  The series is not truly random, however: it is",
+    "fixed by a starting value called the seed, and the same seed always produces",
+    "the same series.  A program that used one seed at every run would suggest the",
+    "same `random' numbers every time.  For that reason, a different seed",
+    "should be used to `randomize the generator' each time this program is run.",
+    "",
+    "The program has already randomized the generator,  using a seed calculated from",
+    "a formula based on the number of seconds after midnight at the instant that the",
+    "random-number generator was randomized.   That seed is shown in choice 1 above.",
+    "",
+    "The recommended choice is 1, because it provides the possibility of millions of",
+    "seeds and it virtually guarantees that the same seed will not be used more than",
+    "once in thousands of program runs.",
+};
+
+struct Place {
+  int row;
+  int col;
+};
+
+// Where the name of source s (2 to 9) stands; its number is kNumberOffset columns further.
+Place source_place(int s) {
+  return s <= 5 ? Place{2 * s + 5, 7} : Place{2 * s - 3, 47};
+}
+
+std::string plain(int v) {
+  return plain_number(static_cast<std::int16_t>(v));
+}
+
+// A typed name as it is stored: cut to 18 characters or filled up with "." to 18.
+std::string fitted_name(std::string_view entry) {
+  std::string name(entry.substr(0, kNameLength));
+  name.resize(kNameLength, '.');
+  return name;
+}
+
+bool all_digits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A seed typed at choice 4: an optional minus sign and digits, from -32768 to 32767.
+std::optional<std::int16_t> typed_seed(std::string_view entry) {
+  const std::string_view digits = entry.starts_with('-') ? entry.substr(1) : entry;
+  if (digits.empty() || !all_digits(digits)) return std::nullopt;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+  if (error != std::errc{} || end != entry.data() + entry.size()) return std::nullopt;
+  if (value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(value);
+}
+
+void draw_sources_screen(Screen& s, const WorkingConfig& config) {
+  s.color(kGreen, kBlack);
+  s.clear();
+  ui::title(s, 2, 14, " CONFIGURATION OF SEED AND PERMUTATION DATA ");
+  ui::item(s, 4, 1, "  1 = Current Random-Number Generator Seed:");
+  s.print(plain_number(config.current_seed));
+  if (config.prior_seed == 0) {
+    ui::item(s, 5, 45, "No prior seed on file.");
+  } else {
+    ui::item(s, 5, 44, plain_number(config.prior_seed));
+    s.print("= Prior Seed");
+  }
+  ui::item(s, 7, 1, "  Sources for Permutations:");
+  for (int n = 2; n <= 5; ++n) {
+    const PermutationSource& left = config.source(n);
+    const PermutationSource& right = config.source(n + 4);
+    ui::item(s, source_place(n).row, 1, " " + plain(n) + "= " + left.name + " " + left.number);
+    ui::item(s, source_place(n).row, 42, plain(n + 4) + "= " + right.name + " " + right.number);
+  }
+  // One frame for rows 3 to 16, split under the seed lines by the divider on row 6.
+  ui::frame(s, 3, 1, 16, 79);
+  ui::divider(s, 6, 1, 79);
+  ui::rule(s, 19, 1, 79);
+  for (int i = 0; i < 5; ++i) ui::text(s, 20 + i, 1, kSourcesExplanation[i]);
+}
+
+// Rows 18 to 24 while a source is edited.
+void draw_edit_explanation(Screen& s) {
+  s.color(kGreen, kBlack);
+  for (int r = 18; r <= 24; ++r) s.clear_row(r);
+  ui::prompt(s, 18, 1,
+             "Enter new name and press Return, then enter new number and press Return.    ");
+  ui::rule(s, 19, 1, 78);
+  ui::text(s, 20, 1,
+           "To leave either item unchanged, just press Return without entering any data.");
+  ui::text(s, 22, 1, "Limits:  18 characters for names, 12 digits for numbers.");
+  ui::text(s, 23, 1, "         Excess characters or digits will be ignored.");
+}
+
+// An edited line read at (row, col) in the entry colours over `present`, shown first in white.
+std::string read_entry(Console& c, int row, int col, std::string_view present) {
+  Screen& s = c.screen();
+  c.flush_keys();
+  ui::prompt(s, row, col, present);
+  s.locate(row, col);
+  s.color(kRed, kWhite);
+  return c.read_line();
+}
+
+void edit_name(Console& c, WorkingConfig& config, int n) {
+  Screen& s = c.screen();
+  const Place at = source_place(n);
+  bool refusal_shown = false;
+  for (;;) {
+    const std::string entry = read_entry(c, at.row, at.col, config.source(n).name);
+    const std::string name = fitted_name(entry);
+    if (!entry.empty() && name.find('"') != std::string::npos) {
+      // The typed line may have run over other entries: draw everything again before asking.
+      draw_sources_screen(s, config);
+      draw_edit_explanation(s);
+      s.bell();
+      ui::warning(s, kQuoteRefusedRow, 1, kQuoteRefused);
+      refusal_shown = true;
+      continue;
+    }
+    if (refusal_shown) {
+      s.color(kGreen, kBlack);
+      s.clear_row(kQuoteRefusedRow);
+    }
+    if (entry.empty()) return;
+    config.source(n).name = name;
+    config.sources_changed = 1;
+    ui::text(s, at.row, at.col, name);
+    return;
+  }
+}
+
+void edit_number(Console& c, WorkingConfig& config, int n) {
+  Screen& s = c.screen();
+  const Place at{source_place(n).row, source_place(n).col + kNumberOffset};
+  for (;;) {
+    std::string entry = read_entry(c, at.row, at.col, config.source(n).number);
+    if (entry.empty()) break;
+    entry.resize(std::min(entry.size(), kNumberLength));
+    if (!all_digits(entry)) {
+      ui::warning(s, at.row + 1, at.col, "\aDIGITS ONLY");
+      ui::text(s, at.row, at.col, std::string(kNumberLength, ' '));
+      continue;
+    }
+    config.source(n).number = entry;
+    config.sources_changed = 1;
+    break;
+  }
+  ui::text(s, at.row, at.col, config.source(n).number);
+}
+
+void draw_seed_selection_screen(Screen& s, const WorkingConfig& config) {
+  s.color(kGreen, kBlack);
+  s.clear();
+  ui::title(s, 1, 29, " SEED SELECTION ");
+  ui::rule(s, 9, 1, 79);
+  for (int i = 0; i < 14; ++i) ui::text(s, 10 + i, 1, kSeedExplanation[i]);
+  ui::item(s, 3, 3, "1. Use current seed:");
+  s.print(plain_number(config.current_seed));
+  ui::item(s, 3, 44, "3. Use prior seed:");
+  s.print(plain_number(config.prior_seed));
+  ui::item(s, 5, 1, "  2. Computer selects new seed.");
+  ui::item(s, 5, 44, "4. User selects new seed.");
+  ui::frame(s, 2, 1, 6, 80);
+}
+
+// Choice 4: the seed typed by the user, or nothing for an empty entry.
+std::optional<std::int16_t> ask_new_seed(Console& c) {
+  Screen& s = c.screen();
+  for (;;) {
+    c.flush_keys();
+    s.color(kGreen, kBlack);
+    s.clear_row(8);
+    ui::prompt(s, 8, 1, "Enter the new seed (-32768 to 32767) and press Return: ");
+    s.color(kGreen, kBlack);
+    const std::string entry = c.read_line();
+    if (entry.empty()) return std::nullopt;
+    if (const auto seed = typed_seed(entry)) return seed;
+    s.bell();
+  }
+}
+
+// The seed selection screen; returns when the user goes back to the seed and permutation screen.
+void seed_selection(Context& context, WorkingConfig& config) {
+  Console& c = context.console;
+  Screen& s = c.screen();
+  for (;;) {
+    draw_seed_selection_screen(s, config);
+    int choice = 0;
+    for (;;) {
+      c.flush_keys();
+      ui::prompt(s, 8, 1, "Press 1, 2, 3 or 4 (any other key will keep the current seed): ");
+      s.color(kGreen, kBlack);
+      choice = ui::key_value(c.wait_key());
+      s.print(plain(choice));
+      if (choice <= 4) break;
+      s.bell();
+    }
+    switch (choice) {
+      case 2:
+        config.current_seed = seed_from_clock(context.clock, context.random);
+        config.sources_changed = 1;
+        break;
+      case 3:
+        config.current_seed = config.prior_seed;
+        context.random.seed(static_cast<float>(config.prior_seed));
+        break;
+      case 4: {
+        const auto seed = ask_new_seed(c);
+        if (!seed) continue;
+        config.current_seed = *seed;
+        context.random.seed(*seed);
+        config.sources_changed = 1;
+        break;
+      }
+      default:  // 0 (any key but a digit) and 1 keep the seed
+        return;
+    }
+    config.source(1).number = seed_digits(config.current_seed);
+    return;
+  }
+}
+
+}  // namespace
+
+void seed_and_permutation(Context& context, WorkingConfig& config) {
+  Console& c = context.console;
+  Screen& s = c.screen();
+  for (;;) {
+    draw_sources_screen(s, config);
+    c.flush_keys();
+    ui::prompt(s, 18, 1, "Enter number (1-9) of item to change, or press Return for no change: ");
+    s.color(kGreen, kBlack);
+    const int choice = ui::key_value(c.wait_key());
+    if (choice == 0) return;
+    s.print(plain(choice));
+    if (choice == 1) {
+      seed_selection(context, config);
+    } else {
+      draw_edit_explanation(s);
+      edit_name(c, config, choice);
+      edit_number(c, config, choice);
+    }
+  }
+}
+
+}  // namespace nmx::config

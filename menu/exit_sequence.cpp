@@ -1,0 +1,120 @@
+#include "menu/exit_sequence.h"
+
+#include <string>
+
+#include "common/data/config_file.h"
+#include "common/data/hand_off_files.h"
+#include "common/ui.h"
+
+namespace nmx::menu {
+
+namespace {
+
+using namespace ui::colour;
+
+// A "<Y>" question in cyan after the text already on the row; true when the user keeps the
+// file's value (answered N).
+bool ask_keep(Console& c, std::string_view question) {
+  Screen& s = c.screen();
+  s.color(kCyan, kBlack);
+  s.print(question);
+  c.flush_keys();
+  const bool keep = !ui::ask_yes_default(c);
+  s.color(kGreen, kBlack);
+  c.flush_keys();
+  return keep;
+}
+
+void show_recovery_advice(Screen& s) {
+  s.color(kGreen, kBlack);
+  s.clear();
+  const char* const lines[] = {
+      "The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'.",
+      "If you saved changes by mistake, you can recover the prior configuration",
+      "right now by deleting the NUMIRAX.CFG file and renaming OLD.CFG, as follows:",
+  };
+  for (int i = 0; i < 3; ++i) s.print_at(12 + i, 1, kGreen, kBlack, lines[i]);
+  s.print_at(16, 10, kGreen, kBlack, "> DEL NUMIRAX.CFG");
+  s.print_at(17, 10, kGreen, kBlack, "> REN OLD.CFG NUMIRAX.CFG");
+  const char* const warning[] = {
+      "WARNING:  This procedure will undo ALL changes made during this program run,",
+      "including any new-game configurations.  Do NOT use this procedure if you con-",
+      "figured a new game during this program run AND saved any numbers applicable to",
+      "the new game (numbers selected for bets, numbers bet on, or numbers drawn).",
+  };
+  for (int i = 0; i < 4; ++i) s.print_at(19 + i, 1, kGreen, kBlack, warning[i]);
+}
+
+}  // namespace
+
+bool run_exit_sequence(Context& context, const WorkingConfig& config, const BlockMarks& marks) {
+  Console& c = context.console;
+  Screen& s = c.screen();
+  ExitChoices choices;
+
+  s.clear();
+  s.border(kBlack);
+  ui::title(s, 3, 25, " SAVE-CHANGE OPTIONS ");
+  c.flush_keys();
+  ui::frame(s, 4, 1, 15, 76);
+  s.color(kGreen, kBlack);
+
+  const bool seed_changed = config.current_seed != config.prior_seed;
+  if (!seed_changed) {
+    ui::text(s, 5, 3, "The old random-number-generator seed was used.");
+  } else {
+    ui::text(s, 5, 3, "A new random-number-generator seed was used.");
+    choices.keep_seed = ask_keep(c, "  Save the change? <Y> ");
+  }
+
+  if (config.sources_changed == 0) {
+    ui::text(s, 7, 3, "No changes were made to the permutation sources.");
+  } else {
+    ui::text(s, 7, 3, "A change was made to the permutation source names or numbers.");
+    s.locate(8, 3);
+    choices.keep_sources = ask_keep(c, "Save the change(s)? <Y> ");
+  }
+
+  if (config.games_changed == 0) {
+    ui::text(s, 10, 3, "No change was made to the previously configured games.");
+  } else {
+    ui::text(s, 10, 3, "A change was made to the Name, Bonus Number, Instant Win, or Ways-to-Win");
+    ui::text(s, 11, 3, "configuration of one or more games.");
+    choices.keep_games = ask_keep(c, "  Save the change(s)? <Y> ");
+  }
+
+  if (config.new_games == 0)
+    ui::text(s, 13, 3, "No new games were configured.");
+  else
+    ui::text(s, 13, 3, "Configuration of NEW game(s) will be saved, even if you entered N above.");
+  c.flush_keys();
+
+  const bool will_save = (seed_changed && !choices.keep_seed) ||
+                         (config.sources_changed == 1 && !choices.keep_sources) ||
+                         (config.games_changed == 1 && !choices.keep_games) ||
+                         config.new_games == 1;
+  ui::rule(s, 18, 1, 72);
+  ui::text(s, 19, 1, "Press N if you do NOT wish to quit; press any other key to exit to DOS.");
+  ui::text(s, 21, 1, std::string(will_save ? "The indicated" : "No") + " change(s) will be saved.");
+
+  ui::prompt(s, 17, 1, "Do you want to QUIT now? <Y> ");
+  c.flush_keys();
+  if (!ui::ask_yes_default(c)) return false;
+  s.color(kGreen, kBlack);
+  s.locate(17, 1);
+  s.print(std::string(79, ' '));
+  s.locate(17, 1);
+
+  if (!will_save) {
+    s.clear();
+    ui::prompt(s, 12, 1, "NUMIRAX configuration changes, if any, were not saved.");
+  } else {
+    s.print("Filing changes and returning to DOS.  Stand by ...");
+    save_config_file(context.data, config, marks, choices);
+    show_recovery_advice(s);
+  }
+  write_start_file(context.data, StartMarker{0, marks});
+  return true;
+}
+
+}  // namespace nmx::menu

@@ -1,0 +1,140 @@
+#include "menu/menu_program.h"
+
+#include <gtest/gtest.h>
+
+#include "common/data/config_file.h"
+#include "common/data/hand_off_files.h"
+#include "common/testing/scenario.h"
+
+namespace nmx {
+namespace {
+
+using testing::Scenario;
+
+// Runs the main menu until the script is used up; the screen then shows where it stopped.
+void run_until_script_ends(Scenario& sc) {
+  EXPECT_THROW(menu::run(sc.context), ScriptExhausted);
+}
+
+TEST(MenuStart, TitleScreenThenMainMenu) {
+  Scenario sc;
+  run_until_script_ends(sc);  // waits at "Press any key to begin"
+  EXPECT_EQ(sc.console.text(2, 24, 29), " * * *  N U M I R A X  * * * ");
+  EXPECT_EQ(sc.console.cell(2, 24).bg, 4);
+  EXPECT_EQ(sc.console.text(7, 1, 1), "\xDA");
+  EXPECT_EQ(sc.console.text(15, 76, 1), "\xD9");
+  EXPECT_EQ(sc.console.text(16, 3, 33), "Press any key to begin . . . . . ");
+  EXPECT_EQ(sc.console.cell(16, 3).fg, 7);
+  EXPECT_EQ(sc.console.text(17, 2, 74), std::string(74, '\xC4'));
+  EXPECT_EQ(sc.console.cell(17, 2).fg, 6);
+  EXPECT_EQ(sc.console.text(18, 1, 74),
+            "  Explanations and instructions for any item requiring your action will be");
+
+  Scenario menu;
+  menu.console.type(" ");
+  run_until_script_ends(menu);
+  EXPECT_EQ(menu.console.text(2, 15, 51), " * * *   N U M I R A X   M A I N   M E N U   * * * ");
+  EXPECT_EQ(menu.console.text(5, 16, 49), "1. Configure a New Game/Change Game Configuration");
+  EXPECT_EQ(menu.console.text(17, 16, 38), "7. Exit to Disk Operating System (DOS)");
+  EXPECT_EQ(menu.console.cell(17, 16).fg, 3);
+  EXPECT_EQ(menu.console.text(18, 14, 1), "\xC0");
+  EXPECT_EQ(menu.console.text(18, 66, 1), "\xD9");
+  EXPECT_EQ(menu.console.text(20, 15, 29), "Enter an item number (1-7):  ");
+  EXPECT_EQ(menu.console.text(21, 14, 53), std::string(53, '\xC4'));
+  EXPECT_EQ(menu.console.text(25, 14, 53), "Press Function Key F10 for some general instructions.");
+  EXPECT_EQ(menu.screen().row(), 20);
+  EXPECT_EQ(menu.screen().col(), 44);
+  EXPECT_EQ(menu.console.bells(), 1);  // the prompt's bell
+}
+
+// The seed taken from the clock at start-up, as it reaches CHAIN.DAT at the first hand-over.
+TEST(MenuStart, SeedFromTheClock) {
+  const struct {
+    float clock;
+    double generator;
+    double current;
+    const char* digits;
+  } cases[] = {
+      {36000.5f, 3232.5, 36000.5, "360005"},
+      {18000.0f, 18000.0, 18000.0, "18000"},
+      {72000.0f, 6464.0, 72000.0, "72000"},
+      {45296.71f, 45296.7109375 - 32768, 45296.7109375, "452967109375"},
+  };
+  for (const auto& c : cases) {
+    Scenario sc;
+    sc.clock.set(c.clock);
+    sc.console.type(" 2");
+    EXPECT_EQ(menu::run(sc.context), module::kSelect);
+    EXPECT_EQ(sc.random.seeded_with(), c.generator) << c.clock;
+    const WorkingConfig chain = read_chain_file(sc.context.data);
+    EXPECT_EQ(chain.current_seed, c.current);
+    EXPECT_EQ(chain.prior_seed, 0);
+    EXPECT_EQ(chain.source(1).name, "Random Seed Digits");
+    EXPECT_EQ(chain.source(1).number, c.digits);
+    EXPECT_EQ(sc.dir.read("START.DAT").substr(0, 5), " 1 \r\n");
+  }
+}
+
+TEST(MenuStart, SourceOneIsReplacedByTheSeedDigits) {
+  Scenario sc;
+  ConfigFile file = load_config_file(sc.context.data);
+  file.sources[0] = {"My Birthday.......", "19650412"};
+  sc.dir.write("NUMIRAX.CFG", config_file_text(file));
+  sc.console.type(" 1");
+  EXPECT_EQ(menu::run(sc.context), module::kConfig);
+  EXPECT_EQ(read_chain_file(sc.context.data).source(1),
+            (PermutationSource{"Random Seed Digits", "360005"}));
+}
+
+TEST(MainMenu, ItemsHandOverAndWriteTheHandOffFiles) {
+  const ModuleName expected[] = {module::kConfig, module::kSelect, module::kBet,
+                                 module::kMatch,  module::kStatus, module::kGame};
+  for (int item = 1; item <= 6; ++item) {
+    Scenario sc;
+    sc.console.type(" " + std::to_string(item));
+    EXPECT_EQ(menu::run(sc.context), expected[item - 1]);
+    EXPECT_EQ(sc.console.text(20, 44, 17), " " + std::to_string(item) + "   Stand by ...");
+    EXPECT_EQ(sc.console.cell(20, 44).fg, 2);
+    EXPECT_EQ(sc.console.cell(20, 49).fg, 3);
+    EXPECT_EQ(read_start_file(sc.context.data).return_flag, 1);
+  }
+}
+
+TEST(MainMenu, RefusedKeysRingAndRedraw) {
+  const Key refused[] = {Key::character('0'), Key::character('8'),  Key::character('9'),
+                         Key::character('x'), Key::character('\r'), Key::character(27),
+                         Key::ext(72),        Key::f(11),           Key::f(12)};
+  for (const Key k : refused) {
+    Scenario sc;
+    sc.console.type(" ");
+    sc.console.press(k);
+    run_until_script_ends(sc);
+    // One bell for the refusal and one for the prompt of each of the two menus drawn.
+    EXPECT_EQ(sc.console.bells(), 3) << int(k.ch) << "/" << int(k.scan);
+    EXPECT_EQ(sc.console.text(20, 15, 29), "Enter an item number (1-7):  ");
+    EXPECT_EQ(sc.console.text(20, 44, 3), "   ") << "nothing is echoed";
+  }
+}
+
+// Coming back from another program: no title screen, no new seed, the working configuration of
+// CHAIN.DAT with every change not yet saved.
+TEST(MainMenu, ReturnFromAnotherProgram) {
+  Scenario sc;
+  sc.console.type(" 1");
+  ASSERT_EQ(menu::run(sc.context), module::kConfig);
+  WorkingConfig changed = read_chain_file(sc.context.data);
+  changed.source(4) = {"Lucky.............", "7777"};
+  changed.sources_changed = 1;
+  write_chain_file(sc.context.data, changed);
+
+  sc.clock.set(500.0f);  // a new seed would differ
+  sc.random.seed(1);
+  sc.console.type("2");
+  ASSERT_EQ(menu::run(sc.context), module::kSelect);
+  EXPECT_EQ(read_chain_file(sc.context.data), changed);
+  EXPECT_EQ(sc.random.seeded_with(), 1) << "the generator is not seeded again";
+  EXPECT_EQ(sc.console.bells(), 2);
+}
+
+}  // namespace
+}  // namespace nmx

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# e2e.sh SCENARIO NUMIRAX DIST: runs one scenario against the real executable in tmux at 80x25.
+set -uo pipefail
+scenario=$1
+exe=$2
+dist=$3
+
+work=$(mktemp -d)
+socket="nmx-e2e-$$"
+cleanup() {
+  tmux -L "$socket" kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL [$scenario]: $*"
+  echo "--- screen ---"
+  tmux -L "$socket" capture-pane -p -t e2e 2>/dev/null
+  exit 1
+}
+
+# start DIR [COLS ROWS]: numirax on DIR in a fresh tmux session; its exit status lands in $work/status.
+start() {
+  local dir=$1 cols=${2:-80} rows=${3:-25}
+  tmux -L "$socket" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
+    "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$exe' '$dir' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60"
+}
+
+screen() { tmux -L "$socket" capture-pane -p -t e2e; }
+keys() { tmux -L "$socket" send-keys -t e2e "$@"; }
+
+# wait_for TEXT: the text appears on the screen within 10 seconds.
+wait_for() {
+  local i
+  for i in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw: $1"
+}
+
+# row N: the text of screen row N (1-based).
+row() { screen | sed -n "${1}p"; }
+
+expect_row() {
+  local got
+  got=$(row "$1")
+  [[ "$got" == *"$2"* ]] || fail "row $1 is '$got', expected it to hold '$2'"
+}
+
+# wait_exit: the program ended; prints its exit status.
+wait_exit() {
+  local i
+  for i in $(seq 100); do
+    [ -s "$work/status" ] && { cat "$work/status"; return 0; }
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
+
+fresh_db() {
+  mkdir -p "$work/db"
+  cp -r "$dist"/. "$work/db/"
+  echo "$work/db"
+}
+
+scenario_no_data_base() {
+  mkdir -p "$work/empty"
+  "$exe" "$work/empty" 2>"$work/err" && fail "exit status 0 on an empty directory"
+  local status=$?
+  [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+  grep -q "holds no NUMIRAX data base" "$work/err" || fail "message: $(cat "$work/err")"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "the message is not one line"
+  [ -z "$(ls -A "$work/empty")" ] || fail "files were written: $(ls "$work/empty")"
+}
+
+scenario_small_terminal() {
+  local db
+  db=$(fresh_db)
+  start "$db" 70 20
+  local status
+  status=$(wait_exit)
+  [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+  grep -q "80 columns and 25 rows" "$work/stderr" || fail "message: $(cat "$work/stderr")"
+}
+
+scenario_title_and_menu() {
+  local db
+  db=$(fresh_db)
+  start "$db"
+  wait_for "N U M I R A X"
+  wait_for "Press any key to begin"
+  keys Space
+  wait_for "M A I N   M E N U"
+  expect_row 5 "1. Configure a New Game/Change Game Configuration"
+  expect_row 20 "Enter an item number (1-7):"
+}
+
+# Item 6 hands over and comes back without the title screen; item 7 saves the new seed and ends.
+scenario_return_and_exit() {
+  local db
+  db=$(fresh_db)
+  start "$db"
+  wait_for "Press any key to begin"
+  keys Space
+  wait_for "Enter an item number (1-7):"
+  keys 6
+  wait_for "Press any key to return to the Main Menu"
+  keys x
+  wait_for "Enter an item number (1-7):"
+  screen | grep -qF "N U M I R A X  * * *" && fail "the title screen came back"
+  keys 7
+  wait_for "Save the change? <Y>"
+  keys y
+  wait_for "Do you want to QUIT now? <Y>"
+  keys y
+  local status
+  status=$(wait_exit)
+  [ "$status" -eq 0 ] || fail "exit status $status"
+  wait_for "> REN OLD.CFG NUMIRAX.CFG"
+  [ "$(head -c 3 "$db/START.DAT")" = " 0 " ] || fail "START.DAT does not announce a new run"
+  cmp -s "$db/OLD.CFG" "$dist/NUMIRAX.CFG" || fail "OLD.CFG is not the previous NUMIRAX.CFG"
+  [ -e "$db/CFG.TMP" ] && fail "CFG.TMP was left behind"
+  return 0
+}
+
+"scenario_$scenario"
+echo "1 passed, 0 failed: $scenario"
