@@ -45,6 +45,28 @@ TEST(RunSystem, AfterAnExitTheNextStartIsANewRun) {
   EXPECT_EQ(read_chain_file(sc.context.data).current_seed, 72000.0);
 }
 
+// Changes made in the configuration program travel back in CHAIN.DAT and are saved at the exit.
+TEST(RunSystem, ConfigurationChangesAreSavedAtTheExit) {
+  Scenario sc;
+  sc.console.type(" 1");              // title screen, main menu item 1
+  sc.console.type("14Lucky\r777\r");  // source 4
+  sc.console.type("14-123\r");        // user selects seed -123
+  sc.console.type("\r4");             // back to the configuration menu, then to the main menu
+  sc.console.type("7yy");             // save the seed and the sources
+  EXPECT_THROW(run_system(sc.context), ScriptExhausted);  // at the quit question
+  EXPECT_EQ(sc.console.text(5, 3, 44), "A new random-number-generator seed was used.");
+  EXPECT_EQ(sc.console.text(7, 3, 61),
+            "A change was made to the permutation source names or numbers.");
+  EXPECT_EQ(sc.console.text(21, 1, 38), "The indicated change(s) will be saved.");
+  // Broken off there, the next start resumes from CHAIN.DAT with the changes still in force.
+  sc.console.type("7yyy");
+  run_system(sc.context);
+  const ConfigFile saved = load_config_file(sc.context.data);
+  EXPECT_EQ(saved.seed, -123);
+  EXPECT_EQ(saved.sources[0], (PermutationSource{"Random Seed Digits", "123"}));
+  EXPECT_EQ(saved.sources[3], (PermutationSource{"Lucky.............", "777"}));
+}
+
 // The distribution data base: the three sample games in slots 7 to 9, every other file empty.
 TEST(DistributionDataBase, SampleGamesAndOtherwiseEmpty) {
   const DataDir dist("dist");

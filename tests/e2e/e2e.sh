@@ -59,6 +59,14 @@ wait_exit() {
   fail "the program did not end"
 }
 
+# start_at_main_menu DIR: a new run on DIR, past the title screen.
+start_at_main_menu() {
+  start "$1"
+  wait_for "Press any key to begin"
+  keys Space
+  wait_for "Enter an item number (1-7):"
+}
+
 fresh_db() {
   mkdir -p "$work/db"
   cp -r "$dist"/. "$work/db/"
@@ -101,10 +109,7 @@ scenario_title_and_menu() {
 scenario_return_and_exit() {
   local db
   db=$(fresh_db)
-  start "$db"
-  wait_for "Press any key to begin"
-  keys Space
-  wait_for "Enter an item number (1-7):"
+  start_at_main_menu "$db"
   keys 6
   wait_for "Press any key to return to the Main Menu"
   keys x
@@ -123,6 +128,56 @@ scenario_return_and_exit() {
   cmp -s "$db/OLD.CFG" "$dist/NUMIRAX.CFG" || fail "OLD.CFG is not the previous NUMIRAX.CFG"
   [ -e "$db/CFG.TMP" ] && fail "CFG.TMP was left behind"
   return 0
+}
+
+# A return to the main menu whose CHAIN.DAT is gone: one line naming the file, status 2, and the
+# terminal given back; nothing is written.
+scenario_damaged_file() {
+  local db
+  db=$(fresh_db)
+  printf ' 1 \r\n' >"$db/START.DAT"
+  for g in 1 2 3 4 5 6 7 8 9; do printf ' 1             1 \r\n' >>"$db/START.DAT"; done
+  local before
+  before=$(cd "$db" && md5sum * | md5sum)
+  start "$db"
+  local status
+  status=$(wait_exit)
+  [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+  grep -q "CHAIN.DAT" "$work/stderr" || fail "message: $(cat "$work/stderr")"
+  [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "the message is not one line"
+  [ "$(cd "$db" && md5sum * | md5sum)" = "$before" ] || fail "a file was written"
+  tmux -L "$socket" display -p -t e2e '#{alternate_on}' | grep -q 0 || fail "the terminal was not restored"
+}
+
+# Main menu item 1, seed and permutation screen: a changed source shows on the screen.
+scenario_config_source() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  keys 1
+  wait_for "Enter a number (1-4):"
+  keys 1
+  wait_for "Enter number (1-9) of item to change"
+  keys 3
+  wait_for "Enter new name and press Return"
+  keys Lucky Enter
+  keys 4242 Enter
+  wait_for "3 = Lucky............. 4242"
+  expect_row 11 "3 = Lucky............. 4242"
+}
+
+# F3 at the main menu: the first help page of item 3, and back to the menu after its pages.
+scenario_help_f3() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  keys F3
+  wait_for "Menu Item 3:  \`Enter Numbers Played & Amounts Bet In Each Game'"
+  expect_row 25 "Press any key to continue ..."
+  keys x
+  wait_for "(cont.)"
+  keys x
+  wait_for "Enter an item number (1-7):"
 }
 
 "scenario_$scenario"
