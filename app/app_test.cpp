@@ -30,7 +30,7 @@ TEST(RunSystem, ThereAndBackAgainThenExit) {
   sc.console.type("7ny");  // exit, keeping the old seed
   run_system(sc.context);
   EXPECT_TRUE(sc.console.script_empty());
-  EXPECT_EQ(sc.console.text(12, 1, 54), "NUMIRAX configuration changes, if any, were not saved.");
+  EXPECT_TRUE(sc.shows(12, 1, "NUMIRAX configuration changes, if any, were not saved."));
   EXPECT_EQ(read_chain_file(sc.context.data).current_seed, 36000.5);
   EXPECT_EQ(read_start_file(sc.context.data).return_flag, 0);
 }
@@ -54,10 +54,9 @@ TEST(RunSystem, ConfigurationChangesAreSavedAtTheExit) {
   sc.console.type("\r4");             // back to the configuration menu, then to the main menu
   sc.console.type("7yy");             // save the seed and the sources
   EXPECT_THROW(run_system(sc.context), ScriptExhausted);  // at the quit question
-  EXPECT_EQ(sc.console.text(5, 3, 44), "A new random-number-generator seed was used.");
-  EXPECT_EQ(sc.console.text(7, 3, 61),
-            "A change was made to the permutation source names or numbers.");
-  EXPECT_EQ(sc.console.text(21, 1, 38), "The indicated change(s) will be saved.");
+  EXPECT_TRUE(sc.shows(5, 3, "A new random-number-generator seed was used."));
+  EXPECT_TRUE(sc.shows(7, 3, "A change was made to the permutation source names or numbers."));
+  EXPECT_TRUE(sc.shows(21, 1, "The indicated change(s) will be saved."));
   // Broken off there, the next start resumes from CHAIN.DAT with the changes still in force.
   sc.console.type("7yyy");
   run_system(sc.context);

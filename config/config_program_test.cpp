@@ -39,16 +39,9 @@ struct ConfigRun {
   }
 
   ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
-    const std::string got = sc.console.text(row, col, static_cast<int>(want.size()));
-    if (got == want) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "row " << row << ", column " << col << " holds \"" << got << "\"\n"
-           << sc.console.dump();
+    return sc.shows(row, col, want);
   }
-  std::pair<int, int> colour(int row, int col) const {
-    const Cell cell = sc.console.cell(row, col);
-    return {cell.fg, cell.bg};
-  }
+  std::pair<int, int> colour(int row, int col) const { return sc.colour(row, col); }
   int bells() const { return sc.console.bells(); }
 
   testing::Scenario sc;

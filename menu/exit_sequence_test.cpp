@@ -72,7 +72,7 @@ TEST(ExitSequence, SeedUnchangedAndNothingElse) {
   EXPECT_EQ(sc.dir.read("NUMIRAX.CFG"), before);
   EXPECT_EQ(sc.dir.read("OLD.CFG"), "");
   EXPECT_FALSE(sc.dir.exists("CFG.TMP"));
-  EXPECT_EQ(sc.console.text(12, 1, 54), "NUMIRAX configuration changes, if any, were not saved.");
+  EXPECT_TRUE(sc.shows(12, 1, "NUMIRAX configuration changes, if any, were not saved."));
   EXPECT_EQ(sc.dir.read("START.DAT").substr(0, 5), " 0 \r\n");
 }
 
@@ -86,16 +86,15 @@ TEST(ExitSequence, AllKeptNothingWritten) {
     ExitScenario sc(file, w);
     sc.console.type("7nnn");
     EXPECT_THROW(menu::run(sc.context), ScriptExhausted);
-    EXPECT_EQ(sc.console.text(3, 25, 21), " SAVE-CHANGE OPTIONS ");
-    EXPECT_EQ(sc.console.text(5, 3, 70),
-              "A new random-number-generator seed was used.  Save the change? <Y> n  ");
-    EXPECT_EQ(sc.console.text(8, 3, 25), "Save the change(s)? <Y> n");
-    EXPECT_EQ(sc.console.text(11, 3, 62),
-              "configuration of one or more games.  Save the change(s)? <Y> n");
-    EXPECT_EQ(sc.console.text(13, 3, 29), "No new games were configured.");
-    EXPECT_EQ(sc.console.text(17, 1, 29), "Do you want to QUIT now? <Y> ");
-    EXPECT_EQ(sc.console.text(18, 1, 72), std::string(72, '\xC4'));
-    EXPECT_EQ(sc.console.text(21, 1, 27), "No change(s) will be saved.");
+    EXPECT_TRUE(sc.shows(3, 25, " SAVE-CHANGE OPTIONS "));
+    EXPECT_TRUE(
+        sc.shows(5, 3, "A new random-number-generator seed was used.  Save the change? <Y> n  "));
+    EXPECT_TRUE(sc.shows(8, 3, "Save the change(s)? <Y> n"));
+    EXPECT_TRUE(sc.shows(11, 3, "configuration of one or more games.  Save the change(s)? <Y> n"));
+    EXPECT_TRUE(sc.shows(13, 3, "No new games were configured."));
+    EXPECT_TRUE(sc.shows(17, 1, "Do you want to QUIT now? <Y> "));
+    EXPECT_TRUE(sc.shows(18, 1, std::string(72, '\xC4')));
+    EXPECT_TRUE(sc.shows(21, 1, "No change(s) will be saved."));
   }
   ExitScenario sc(file, w);
   sc.console.type("7nnny");
@@ -103,7 +102,7 @@ TEST(ExitSequence, AllKeptNothingWritten) {
   EXPECT_EQ(sc.dir.read("NUMIRAX.CFG"), kNewDataBaseConfig);
   EXPECT_EQ(sc.dir.read("OLD.CFG"), "");
   EXPECT_FALSE(sc.dir.exists("CFG.TMP"));
-  EXPECT_EQ(sc.console.text(12, 1, 54), "NUMIRAX configuration changes, if any, were not saved.");
+  EXPECT_TRUE(sc.shows(12, 1, "NUMIRAX configuration changes, if any, were not saved."));
 }
 
 TEST(ExitSequence, KeepSeedSaveSources) {
@@ -119,12 +118,12 @@ TEST(ExitSequence, KeepSeedSaveSources) {
   EXPECT_EQ(saved.seed, 0);
   EXPECT_EQ(saved.sources[0], (PermutationSource{"Random Seed Digits", "0"}));
   EXPECT_EQ(saved.sources[3], (PermutationSource{"Lucky.............", "7777"}));
-  EXPECT_EQ(sc.console.text(12, 1, 74),
-            "The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'.");
-  EXPECT_EQ(sc.console.text(16, 10, 17), "> DEL NUMIRAX.CFG");
-  EXPECT_EQ(sc.console.text(17, 10, 25), "> REN OLD.CFG NUMIRAX.CFG");
-  EXPECT_EQ(sc.console.text(22, 1, 75),
-            "the new game (numbers selected for bets, numbers bet on, or numbers drawn).");
+  EXPECT_TRUE(sc.shows(
+      12, 1, "The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'."));
+  EXPECT_TRUE(sc.shows(16, 10, "> DEL NUMIRAX.CFG"));
+  EXPECT_TRUE(sc.shows(17, 10, "> REN OLD.CFG NUMIRAX.CFG"));
+  EXPECT_TRUE(sc.shows(
+      22, 1, "the new game (numbers selected for bets, numbers bet on, or numbers drawn)."));
   EXPECT_EQ(sc.dir.read("START.DAT").substr(0, 5), " 0 \r\n");
 }
 
@@ -155,9 +154,9 @@ TEST(ExitSequence, KeepGamesStillSavesTheNewGame) {
     ExitScenario sc(file, w);
     sc.console.type("7n");
     EXPECT_THROW(menu::run(sc.context), ScriptExhausted);
-    EXPECT_EQ(sc.console.text(13, 3, 72),
-              "Configuration of NEW game(s) will be saved, even if you entered N above.");
-    EXPECT_EQ(sc.console.text(21, 1, 38), "The indicated change(s) will be saved.");
+    EXPECT_TRUE(sc.shows(
+        13, 3, "Configuration of NEW game(s) will be saved, even if you entered N above."));
+    EXPECT_TRUE(sc.shows(21, 1, "The indicated change(s) will be saved."));
   }
   ExitScenario sc(file, w);
   sc.console.type("7ny");
@@ -173,8 +172,8 @@ TEST(ExitSequence, NotQuittingGoesBackAndAsksAgain) {
   const std::string start = sc.dir.read("START.DAT");
   sc.console.type("7nn7");
   EXPECT_THROW(menu::run(sc.context), ScriptExhausted);
-  EXPECT_EQ(sc.console.text(5, 3, 67),
-            "A new random-number-generator seed was used.  Save the change? <Y> ");
+  EXPECT_TRUE(
+      sc.shows(5, 3, "A new random-number-generator seed was used.  Save the change? <Y> "));
   EXPECT_EQ(sc.dir.read("NUMIRAX.CFG"), kNewDataBaseConfig);
   EXPECT_EQ(sc.dir.read("START.DAT"), start);
 }

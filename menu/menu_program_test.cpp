@@ -19,29 +19,29 @@ void run_until_script_ends(Scenario& sc) {
 TEST(MenuStart, TitleScreenThenMainMenu) {
   Scenario sc;
   run_until_script_ends(sc);  // waits at "Press any key to begin"
-  EXPECT_EQ(sc.console.text(2, 24, 29), " * * *  N U M I R A X  * * * ");
+  EXPECT_TRUE(sc.shows(2, 24, " * * *  N U M I R A X  * * * "));
   EXPECT_EQ(sc.console.cell(2, 24).bg, 4);
-  EXPECT_EQ(sc.console.text(7, 1, 1), "\xDA");
-  EXPECT_EQ(sc.console.text(15, 76, 1), "\xD9");
-  EXPECT_EQ(sc.console.text(16, 3, 33), "Press any key to begin . . . . . ");
+  EXPECT_TRUE(sc.shows(7, 1, "\xDA"));
+  EXPECT_TRUE(sc.shows(15, 76, "\xD9"));
+  EXPECT_TRUE(sc.shows(16, 3, "Press any key to begin . . . . . "));
   EXPECT_EQ(sc.console.cell(16, 3).fg, 7);
-  EXPECT_EQ(sc.console.text(17, 2, 74), std::string(74, '\xC4'));
+  EXPECT_TRUE(sc.shows(17, 2, std::string(74, '\xC4')));
   EXPECT_EQ(sc.console.cell(17, 2).fg, 6);
-  EXPECT_EQ(sc.console.text(18, 1, 74),
-            "  Explanations and instructions for any item requiring your action will be");
+  EXPECT_TRUE(sc.shows(
+      18, 1, "  Explanations and instructions for any item requiring your action will be"));
 
   Scenario menu;
   menu.console.type(" ");
   run_until_script_ends(menu);
-  EXPECT_EQ(menu.console.text(2, 15, 51), " * * *   N U M I R A X   M A I N   M E N U   * * * ");
-  EXPECT_EQ(menu.console.text(5, 16, 49), "1. Configure a New Game/Change Game Configuration");
-  EXPECT_EQ(menu.console.text(17, 16, 38), "7. Exit to Disk Operating System (DOS)");
+  EXPECT_TRUE(menu.shows(2, 15, " * * *   N U M I R A X   M A I N   M E N U   * * * "));
+  EXPECT_TRUE(menu.shows(5, 16, "1. Configure a New Game/Change Game Configuration"));
+  EXPECT_TRUE(menu.shows(17, 16, "7. Exit to Disk Operating System (DOS)"));
   EXPECT_EQ(menu.console.cell(17, 16).fg, 3);
-  EXPECT_EQ(menu.console.text(18, 14, 1), "\xC0");
-  EXPECT_EQ(menu.console.text(18, 66, 1), "\xD9");
-  EXPECT_EQ(menu.console.text(20, 15, 29), "Enter an item number (1-7):  ");
-  EXPECT_EQ(menu.console.text(21, 14, 53), std::string(53, '\xC4'));
-  EXPECT_EQ(menu.console.text(25, 14, 53), "Press Function Key F10 for some general instructions.");
+  EXPECT_TRUE(menu.shows(18, 14, "\xC0"));
+  EXPECT_TRUE(menu.shows(18, 66, "\xD9"));
+  EXPECT_TRUE(menu.shows(20, 15, "Enter an item number (1-7):  "));
+  EXPECT_TRUE(menu.shows(21, 14, std::string(53, '\xC4')));
+  EXPECT_TRUE(menu.shows(25, 14, "Press Function Key F10 for some general instructions."));
   EXPECT_EQ(menu.screen().row(), 20);
   EXPECT_EQ(menu.screen().col(), 44);
   EXPECT_EQ(menu.console.bells(), 1);  // the prompt's bell
@@ -93,7 +93,7 @@ TEST(MainMenu, ItemsHandOverAndWriteTheHandOffFiles) {
     Scenario sc;
     sc.console.type(" " + std::to_string(item));
     EXPECT_EQ(menu::run(sc.context), expected[item - 1]);
-    EXPECT_EQ(sc.console.text(20, 44, 17), " " + std::to_string(item) + "   Stand by ...");
+    EXPECT_TRUE(sc.shows(20, 44, " " + std::to_string(item) + "   Stand by ..."));
     EXPECT_EQ(sc.console.cell(20, 44).fg, 2);
     EXPECT_EQ(sc.console.cell(20, 49).fg, 3);
     EXPECT_EQ(read_start_file(sc.context.data).return_flag, 1);
@@ -111,8 +111,8 @@ TEST(MainMenu, RefusedKeysRingAndRedraw) {
     run_until_script_ends(sc);
     // One bell for the refusal and one for the prompt of each of the two menus drawn.
     EXPECT_EQ(sc.console.bells(), 3) << int(k.ch) << "/" << int(k.scan);
-    EXPECT_EQ(sc.console.text(20, 15, 29), "Enter an item number (1-7):  ");
-    EXPECT_EQ(sc.console.text(20, 44, 3), "   ") << "nothing is echoed";
+    EXPECT_TRUE(sc.shows(20, 15, "Enter an item number (1-7):  "));
+    EXPECT_TRUE(sc.shows(20, 44, "   ")) << "nothing is echoed";
   }
 }
 

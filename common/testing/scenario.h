@@ -1,6 +1,12 @@
 #pragma once
 // Test support: a program run on a temporary data base with a scripted console, a fixed clock
 // and a real generator.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "common/clock.h"
 #include "common/console/scripted_console.h"
 #include "common/context.h"
@@ -20,6 +26,20 @@ struct Scenario {
   // Starts from the files of a new, empty data base.
   Scenario() { write_empty_data_base(context.data); }
   Screen& screen() { return console.screen(); }
+
+  // The screen holds `want` at (row, col); a failure shows the whole screen.
+  ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
+    const std::string got = console.text(row, col, static_cast<int>(want.size()));
+    if (got == want) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "row " << row << ", column " << col << " holds \"" << got << "\"\n"
+           << console.dump();
+  }
+  // Text and field colour of a cell.
+  std::pair<int, int> colour(int row, int col) const {
+    const Cell cell = console.cell(row, col);
+    return {cell.fg, cell.bg};
+  }
 };
 
 }  // namespace nmx::testing
