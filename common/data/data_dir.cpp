@@ -42,6 +42,15 @@ int put_file(const std::filesystem::path& path, std::string_view content) {
   return err;
 }
 
+// put_file, removing what is left of the file when it fails; errors name `reported`.
+void put_temp(const std::filesystem::path& temp, std::string_view content,
+              const std::string& reported) {
+  if (int err = put_file(temp, content); err != 0) {
+    ::unlink(temp.c_str());
+    throw DataError(reported, "cannot be written: " + error_text(err));
+  }
+}
+
 // Makes a rename or a new name in the directory durable; file systems without directory sync are
 // accepted as they are.
 int sync_directory(const std::filesystem::path& dir) {
@@ -85,10 +94,7 @@ std::string DataDir::read(std::string_view name) const {
 }
 
 void DataDir::write_temp(std::string_view temp_name, std::string_view content) const {
-  if (int err = put_file(file(temp_name), content); err != 0) {
-    ::unlink(file(temp_name).c_str());
-    throw DataError(std::string(temp_name), "cannot be written: " + error_text(err));
-  }
+  put_temp(file(temp_name), content, std::string(temp_name));
 }
 
 void DataDir::commit(std::string_view temp_name, std::string_view name) const {
@@ -104,10 +110,7 @@ void DataDir::commit(std::string_view temp_name, std::string_view name) const {
 void DataDir::write(std::string_view name, std::string_view content,
                     std::string_view temp_name) const {
   const std::string temp = temp_name.empty() ? "~" + std::string(name) : std::string(temp_name);
-  if (int err = put_file(file(temp), content); err != 0) {
-    ::unlink(file(temp).c_str());
-    throw DataError(std::string(name), "cannot be written: " + error_text(err));
-  }
+  put_temp(file(temp), content, std::string(name));
   commit(temp, name);
 }
 
