@@ -44,7 +44,8 @@ const char* const kDisclaimer[] = {
 // Rows 1 to 15 of the title screen: what is shown before the seed is taken.
 void draw_title_top(Screen& s) {
   ui::title(s, 2, 24, " * * *  N U M I R A X  * * * ");
-  s.print_at(4, 24, kRed, kBlack, "Version 0.1 for lotteries, Keno and number games");
+  s.print_at(4, 24, kRed, kBlack,
+             "Version " NUMIRAX_VERSION " for lotteries, Keno and number games");
   s.print_at(5, 28, kRed, kBlack, "Made by the NUMIRAX developers, 2026");
   for (int i = 0; i < 7; ++i) s.print_at(8 + i, 1, kCyan, kBlack, kDisclaimer[i]);
   ui::frame(s, 7, 1, 15, 76);
