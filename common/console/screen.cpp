@@ -43,8 +43,9 @@ void Screen::print(std::string_view cp437) {
 
 void Screen::put(std::uint8_t ch) {
   if (wrap_pending_) newline();
-  cells_[index(cursor_.row, cursor_.col)] =
-      Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  Cell& cell = cells_[index(cursor_.row, cursor_.col)];
+  cell = blank();
+  cell.ch = ch;
   if (cursor_.col < kCols) {
     ++cursor_.col;
   } else {
@@ -69,9 +70,12 @@ void Screen::scroll_window() {
   auto first = cells_.begin() + index(top_, 1);
   auto last_row = cells_.begin() + index(bottom_, 1);
   std::copy(first + kCols, last_row + kCols, first);
-  std::fill(last_row, last_row + kCols,
-            Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)});
+  std::fill(last_row, last_row + kCols, blank());
   ++generation_;
+}
+
+Cell Screen::blank() const {
+  return Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
 }
 
 void Screen::print_at(int row, int col, int fg, int bg, std::string_view cp437) {
@@ -85,8 +89,7 @@ void Screen::repeat(std::uint8_t ch, int n) {
 }
 
 void Screen::clear() {
-  std::fill(cells_.begin() + index(top_, 1), cells_.begin() + index(bottom_, 1) + kCols,
-            Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)});
+  std::fill(cells_.begin() + index(top_, 1), cells_.begin() + index(bottom_, 1) + kCols, blank());
   cursor_.row = top_;
   cursor_.col = 1;
   wrap_pending_ = false;
@@ -97,8 +100,7 @@ void Screen::clear_row(int row, int cells) {
   if (row < 1 || row > kRows) return;
   cells = std::clamp(cells, 0, kCols);
   auto first = cells_.begin() + index(row, 1);
-  std::fill(first, first + cells,
-            Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)});
+  std::fill(first, first + cells, blank());
   ++generation_;
 }
 

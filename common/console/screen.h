@@ -88,6 +88,8 @@ class Screen {
   static int index(int row, int col) { return (row - 1) * kCols + (col - 1); }
   void put(std::uint8_t ch);
   void scroll_window();
+  // A blank in the current colour.
+  Cell blank() const;
 
   std::array<Cell, kRows * kCols> cells_{};
   Cursor cursor_{};

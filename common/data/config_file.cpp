@@ -97,21 +97,6 @@ void read_keno_block(WriteReader& in, GameRecord& g, int maximum) {
   for (int m = 2; m <= maximum; ++m) g.keno_least_matches.at(m) = in.integer();
 }
 
-void write_source(WriteWriter& out, const std::string& name, const std::string& number) {
-  out.text(name);
-  out.text(number);
-  out.end_line();
-}
-
-PermutationSource read_source(WriteReader& in, int s) {
-  return read_at(in.file_name(), "source " + std::to_string(s), [&] {
-    PermutationSource source;
-    source.name = in.text();
-    source.number = in.text();
-    return source;
-  });
-}
-
 ConfigFile parse_config(const std::string& text) {
   WriteReader in(text, kConfigFile);
   ConfigFile file;
@@ -143,8 +128,8 @@ std::string merged_config_text(const std::string& old_text, const WorkingConfig&
     const PermutationSource old = read_source(in, s);
     const PermutationSource& current = config.source(s);
     const bool keep_number = s == 1 ? choices.keep_seed : choices.keep_sources;
-    write_source(out, choices.keep_sources ? old.name : current.name,
-                 keep_number ? old.number : current.number);
+    write_source(out, {choices.keep_sources ? old.name : current.name,
+                       keep_number ? old.number : current.number});
   }
 
   for (int g = 1; g <= kGames; ++g) {
@@ -176,6 +161,21 @@ std::string merged_config_text(const std::string& old_text, const WorkingConfig&
 
 }  // namespace
 
+void write_source(WriteWriter& out, const PermutationSource& source) {
+  out.text(source.name);
+  out.text(source.number);
+  out.end_line();
+}
+
+PermutationSource read_source(WriteReader& in, int s) {
+  return read_at(in.file_name(), "source " + std::to_string(s), [&] {
+    PermutationSource source;
+    source.name = in.text();
+    source.number = in.text();
+    return source;
+  });
+}
+
 void write_game(WriteWriter& out, const GameRecord& game) {
   write_record_line(out, game);
   if (game.has_one_number_block()) write_one_number_block(out, game, game.drawings - 1);
@@ -199,8 +199,7 @@ std::string config_file_text(const ConfigFile& file) {
   WriteWriter out;
   out.number(file.seed);
   out.end_line();
-  for (const PermutationSource& source : file.sources)
-    write_source(out, source.name, source.number);
+  for (const PermutationSource& source : file.sources) write_source(out, source);
   for (const GameRecord& game : file.games) write_game(out, game);
   return out.content();
 }

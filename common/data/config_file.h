@@ -17,6 +17,9 @@ constexpr const char* kOldConfigFile = "OLD.CFG";
 // room and names the game (1 to 9; 0: unnamed) in any DataError.
 void write_game(WriteWriter& out, const GameRecord& game);
 GameRecord read_game(WriteReader& in, int game_number = 0);
+// One permutation source line (name, number); the reader names source s in any DataError.
+void write_source(WriteWriter& out, const PermutationSource& source);
+PermutationSource read_source(WriteReader& in, int s);
 
 // NUMIRAX.CFG as loaded at the start of a run.
 struct ConfigFile {

@@ -35,11 +35,7 @@ std::string chain_file_text(const WorkingConfig& config) {
     out.integer(mark);
     out.end_line();
   }
-  for (const PermutationSource& source : config.sources) {
-    out.text(source.name);
-    out.text(source.number);
-    out.end_line();
-  }
+  for (const PermutationSource& source : config.sources) write_source(out, source);
   for (const GameRecord& game : config.games) write_game(out, game);
   return out.content();
 }
@@ -53,10 +49,7 @@ WorkingConfig read_chain_file(const DataDir& dir) {
   config.games_changed = read_flag(in, "the games-changed flag");
   config.new_games = read_flag(in, "the new-games flag");
   for (std::int16_t& mark : config.permanent_change_marks) mark = in.integer();
-  for (PermutationSource& source : config.sources) {
-    source.name = in.text();
-    source.number = in.text();
-  }
+  for (int s = 1; s <= kGames; ++s) config.source(s) = read_source(in, s);
   for (int g = 1; g <= kGames; ++g) config.game(g) = read_game(in, g);
   expect_end(in);
   return config;
