@@ -1,0 +1,108 @@
+# Scenarios of the main menu, its hand-overs, the terminal and damaged files.
+
+scenario_no_data_base() {
+  mkdir -p "$work/empty"
+  "$exe" "$work/empty" 2>"$work/err" && fail "exit status 0 on an empty directory"
+  local status=$?
+  [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+  grep -q "holds no NUMIRAX data base" "$work/err" || fail "message: $(cat "$work/err")"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "the message is not one line"
+  [ -z "$(ls -A "$work/empty")" ] || fail "files were written: $(ls "$work/empty")"
+}
+
+scenario_small_terminal() {
+  local db
+  db=$(fresh_db)
+  start "$db" 70 20
+  local status
+  status=$(wait_exit)
+  [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+  grep -q "80 columns and 25 rows" "$work/stderr" || fail "message: $(cat "$work/stderr")"
+}
+
+scenario_title_and_menu() {
+  local db
+  db=$(fresh_db)
+  start "$db"
+  wait_for "N U M I R A X"
+  wait_for "Press any key to begin"
+  keys Space
+  wait_for "M A I N   M E N U"
+  expect_row 5 "1. Configure a New Game/Change Game Configuration"
+  expect_row 20 "Enter an item number (1-7):"
+}
+
+# Item 6 hands over and comes back without the title screen; item 7 saves the new seed and ends.
+scenario_return_and_exit() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  keys 6
+  wait_for "Press any key to return to the Main Menu"
+  keys x
+  wait_for "Enter an item number (1-7):"
+  screen | grep -qF "N U M I R A X  * * *" && fail "the title screen came back"
+  keys 7
+  wait_for "Save the change? <Y>"
+  keys y
+  wait_for "Do you want to QUIT now? <Y>"
+  keys y
+  local status
+  status=$(wait_exit)
+  [ "$status" -eq 0 ] || fail "exit status $status"
+  wait_for "> REN OLD.CFG NUMIRAX.CFG"
+  [ "$(head -c 3 "$db/START.DAT")" = " 0 " ] || fail "START.DAT does not announce a new run"
+  cmp -s "$db/OLD.CFG" "$dist/NUMIRAX.CFG" || fail "OLD.CFG is not the previous NUMIRAX.CFG"
+  [ -e "$db/CFG.TMP" ] && fail "CFG.TMP was left behind"
+  return 0
+}
+
+# A return to the main menu whose CHAIN.DAT is gone: one line naming the file, status 2, and the
+# terminal given back; nothing is written.
+scenario_damaged_file() {
+  local db
+  db=$(fresh_db)
+  printf ' 1 \r\n' >"$db/START.DAT"
+  for g in 1 2 3 4 5 6 7 8 9; do printf ' 1             1 \r\n' >>"$db/START.DAT"; done
+  local before
+  before=$(cd "$db" && md5sum * | md5sum)
+  start "$db"
+  local status
+  status=$(wait_exit)
+  [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+  grep -q "CHAIN.DAT" "$work/stderr" || fail "message: $(cat "$work/stderr")"
+  [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "the message is not one line"
+  [ "$(cd "$db" && md5sum * | md5sum)" = "$before" ] || fail "a file was written"
+  tmux -L "$socket" display -p -t e2e '#{alternate_on}' | grep -q 0 || fail "the terminal was not restored"
+}
+
+# Main menu item 1, seed and permutation screen: a changed source shows on the screen.
+scenario_config_source() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  keys 1
+  wait_for "Enter a number (1-4):"
+  keys 1
+  wait_for "Enter number (1-9) of item to change"
+  keys 3
+  wait_for "Enter new name and press Return"
+  keys Lucky Enter
+  keys 4242 Enter
+  wait_for "3 = Lucky............. 4242"
+  expect_row 11 "3 = Lucky............. 4242"
+}
+
+# F3 at the main menu: the first help page of item 3, and back to the menu after its pages.
+scenario_help_f3() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  keys F3
+  wait_for "Menu Item 3:  \`Enter Numbers Played & Amounts Bet In Each Game'"
+  expect_row 25 "Press any key to continue ..."
+  keys x
+  wait_for "(cont.)"
+  keys x
+  wait_for "Enter an item number (1-7):"
+}
