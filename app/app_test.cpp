@@ -16,7 +16,7 @@ using testing::TempDir;
 TEST(ModuleTable, EveryProgramOfTheSystemIsThere) {
   for (const ModuleName* name :
        {&module::kMenu, &module::kConfig, &module::kSelect, &module::kAnalyze, &module::kBet,
-        &module::kMatch, &module::kStatus, &module::kGame})
+        &module::kMatch, &module::kStatus, &module::kSampleGames})
     EXPECT_NE(find_program(*name), nullptr) << *name;
   EXPECT_EQ(find_program("INSTALL"), nullptr);
   EXPECT_EQ(find_program("NMX$MEN"), nullptr);
@@ -99,7 +99,7 @@ TEST(DistributionDataBase, SampleGamesAndOtherwiseEmpty) {
                         one.full_permutation}),
             (std::array<std::int16_t, 6>{4, 1, 9, 1, 0, 0}));
   for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(one.digit_ways[k], (DigitWays{0, k == 1 ? 1 : 0, 0, 0})) << k;
+    EXPECT_EQ(one.digit_ways[k], (DigitWays{0, static_cast<std::int16_t>(k == 1), 0, 0})) << k;
 
   TempDir empty;
   write_empty_data_base(DataDir(empty.path()));

@@ -18,7 +18,7 @@ const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
     {&module::kBet, placeholder::run_bet},
     {&module::kMatch, placeholder::run_match},
     {&module::kStatus, placeholder::run_status},
-    {&module::kGame, placeholder::run_game},
+    {&module::kSampleGames, placeholder::run_sample_games},
 };
 }  // namespace
 

@@ -74,8 +74,7 @@ int main(int argc, char** argv) {
   if (!console) return fail(error);
 
   nmx::SystemClock clock;
-  nmx::Random random;
-  nmx::Context context{*console, clock, random, data};
+  nmx::Context context{*console, clock, data};
   try {
     nmx::run_system(context);
   } catch (const nmx::DataError& e) {

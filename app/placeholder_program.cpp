@@ -36,8 +36,8 @@ ModuleName run_status(Context& c) {
   return show(c, module::kStatus, true);
 }
 // The sample games never read the working configuration.
-ModuleName run_game(Context& c) {
-  return show(c, module::kGame, false);
+ModuleName run_sample_games(Context& c) {
+  return show(c, module::kSampleGames, false);
 }
 
 }  // namespace nmx::placeholder

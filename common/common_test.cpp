@@ -4,6 +4,8 @@
 
 #include "common/cards.h"
 #include "common/random.h"
+#include "common/seed.h"
+#include "common/testing/scripted_random.h"
 
 namespace nmx {
 namespace {
@@ -48,6 +50,49 @@ TEST(Random, BetweenCoversTheRangeAndNothingElse) {
     ASSERT_LT(f, 1.0);
   }
   EXPECT_EQ(r.between(7, 7), 7);
+}
+
+// The clock gives the current seed T; a generator seeded from the clock receives T modulo 32768.
+TEST(Seed, FromTheClock) {
+  const struct {
+    float clock;
+    double current;
+    float generator;
+  } cases[] = {
+      {36000.5f, 36000.5, 3232.5f},
+      {18000.0f, 18000.0, 18000.0f},
+      {72000.0f, 72000.0, 6464.0f},
+      {32768.0f, 32768.0, 0.0f},
+      {45296.71f, 45296.7109375, 12528.7109375f},
+  };
+  for (const auto& c : cases) {
+    FixedClock clock(c.clock);
+    const double t = seed_from_clock(clock);
+    EXPECT_EQ(t, c.current) << c.clock;
+    EXPECT_EQ(reduced_seed(t), c.generator) << c.clock;
+  }
+}
+
+// An algorithm that takes a RandomSource can be driven by a test with chosen values.
+TEST(ScriptedRandom, HandsOutTheChosenValuesAndRefusesOthers) {
+  using testing::RandomScriptMismatch;
+  using testing::ScriptedRandom;
+  auto dice = ScriptedRandom::draws({3, 5});
+  RandomSource& source = dice;
+  EXPECT_EQ(source.between(1, 6), 3);
+  EXPECT_EQ(source.between(1, 6), 5);
+  EXPECT_TRUE(dice.used_up());
+  EXPECT_EQ(dice.drawn(), 2u);
+  EXPECT_THROW(source.between(1, 6), RandomScriptMismatch);  // one draw more than given
+  EXPECT_THROW(ScriptedRandom::draws({7}).between(1, 6), RandomScriptMismatch);
+  EXPECT_THROW(ScriptedRandom::draws({1}).fraction(), RandomScriptMismatch);
+
+  // Fractions become whole numbers the way the real generator's do: a + INT(f x (b - a + 1)).
+  auto fractions = ScriptedRandom::fractions({0.0, 0.5, 0.999999});
+  EXPECT_EQ(fractions.between(1, 49), 1);
+  EXPECT_EQ(fractions.between(1, 49), 25);
+  EXPECT_EQ(fractions.between(-3, 3), 3);
+  EXPECT_THROW(fractions.fraction(), RandomScriptMismatch);
 }
 
 TEST(Cards, TextsFollowTheNumbering) {

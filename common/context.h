@@ -4,7 +4,6 @@
 #include "common/clock.h"
 #include "common/console/console.h"
 #include "common/data/data_dir.h"
-#include "common/random.h"
 
 namespace nmx {
 
@@ -18,17 +17,16 @@ inline const ModuleName kAnalyze = "N$ANALYZ";
 inline const ModuleName kBet = "NMX$BET";
 inline const ModuleName kMatch = "N$MATCH";
 inline const ModuleName kStatus = "N$STATUS";
-inline const ModuleName kGame = "NMX$GAME";
+inline const ModuleName kSampleGames = "NMX$GAME";
 // Returned by a program that ends the run: control goes back to the operating system.
 inline const ModuleName kExit = "";
 }  // namespace module
 
-// What a program may touch: the console, the clock, the generator and the data base. Nothing else
-// crosses from one program to the next.
+// What a program may touch: the console, the clock and the data base. Nothing else crosses from
+// one program to the next: a program that draws numbers seeds its own generator from what it reads.
 struct Context {
   Console& console;
   Clock& clock;
-  Random& random;
   DataDir data;
 };
 

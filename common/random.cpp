@@ -17,8 +17,11 @@ std::uint64_t rotl(std::uint64_t x, int k) {
 }
 }  // namespace
 
+int RandomSource::between(int a, int b) {
+  return a + static_cast<int>(std::floor(fraction() * (static_cast<double>(b) - a + 1)));
+}
+
 void Random::seed(double value) {
-  seeded_with_ = value;
   // -0 and +0 are one seed to the user.
   std::uint64_t x = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
   for (auto& word : s_) word = splitmix64(x);
@@ -38,10 +41,6 @@ std::uint64_t Random::next() {
 
 double Random::fraction() {
   return static_cast<double>(next() >> 11) * 0x1.0p-53;
-}
-
-int Random::between(int a, int b) {
-  return a + static_cast<int>(std::floor(fraction() * (static_cast<double>(b) - a + 1)));
 }
 
 }  // namespace nmx

@@ -8,10 +8,8 @@ float reduced_seed(double t) {
   return static_cast<float>(t - 32768.0 * std::floor(t / 32768.0));
 }
 
-double seed_from_clock(Clock& clock, Random& random) {
-  const double t = clock.seconds_since_midnight();
-  random.seed(reduced_seed(t));
-  return t;
+double seed_from_clock(Clock& clock) {
+  return clock.seconds_since_midnight();
 }
 
 }  // namespace nmx

@@ -315,7 +315,6 @@ TEST(SeedSelection, ComputerSelectsNewSeed) {
   r.sc.clock.set(72000.0f);
   const WorkingConfig chain = r.run("112\r4");
   EXPECT_EQ(chain.current_seed, 72000.0);
-  EXPECT_EQ(r.sc.random.seeded_with(), 6464.0);
   EXPECT_EQ(chain.sources_changed, 1);
   EXPECT_EQ(chain.source(1).name, "Random Seed Digits");
   EXPECT_EQ(chain.source(1).number, "72000");
@@ -324,12 +323,11 @@ TEST(SeedSelection, ComputerSelectsNewSeed) {
 TEST(SeedSelection, PriorSeed) {
   const struct {
     double prior;
-    float generator;
     const char* digits;
   } cases[] = {
-      {0, 0.0f, "0"},
-      {12345.5, 12345.5f, "123455"},
-      {0.1, 0.1f, "1"},  // the generator takes the single, not the double
+      {0, "0"},
+      {12345.5, "123455"},
+      {0.1, "1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prior);
@@ -337,7 +335,6 @@ TEST(SeedSelection, PriorSeed) {
     r.start.prior_seed = c.prior;
     const WorkingConfig chain = r.run("113\r4");
     EXPECT_EQ(chain.current_seed, c.prior);
-    EXPECT_EQ(r.sc.random.seeded_with(), static_cast<double>(c.generator));
     EXPECT_EQ(chain.source(1).number, c.digits);
     EXPECT_EQ(chain.sources_changed, 0);
   }
@@ -359,7 +356,6 @@ TEST(SeedSelection, UserSelectsNewSeed) {
     ConfigRun r;
     const WorkingConfig chain = r.run("114" + c.typed + "\r\r4");
     EXPECT_EQ(chain.current_seed, c.seed);
-    EXPECT_EQ(r.sc.random.seeded_with(), c.seed);
     EXPECT_EQ(chain.source(1).number, c.digits);
     EXPECT_EQ(chain.sources_changed, 1);
     EXPECT_EQ(r.bells(), 2);

@@ -232,18 +232,16 @@ void seed_selection(Context& context, WorkingConfig& config) {
     }
     switch (choice) {
       case 2:
-        config.current_seed = seed_from_clock(context.clock, context.random);
+        config.current_seed = seed_from_clock(context.clock);
         config.sources_changed = 1;
         break;
       case 3:
         config.current_seed = config.prior_seed;
-        context.random.seed(static_cast<float>(config.prior_seed));
         break;
       case 4: {
         const auto seed = ask_new_seed(c);
         if (!seed) continue;
         config.current_seed = *seed;
-        context.random.seed(*seed);
         config.sources_changed = 1;
         break;
       }

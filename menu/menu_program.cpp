@@ -27,7 +27,7 @@ const MenuItem kItems[] = {
     {"3. Enter Numbers Played & Amounts Bet in Each Game", &module::kBet},
     {"4. Auto-Match Numbers Drawn With Numbers Played", &module::kMatch},
     {"5. Enter $ Won & View Overall Status For All Games", &module::kStatus},
-    {"6. Run Sample Games:  Lotto, Keno or One-Number", &module::kGame},
+    {"6. Run Sample Games:  Lotto, Keno or One-Number", &module::kSampleGames},
     {"7. Exit to Disk Operating System (DOS)", nullptr},
 };
 
@@ -92,7 +92,7 @@ void start_new_run(Context& context, WorkingConfig& config, BlockMarks& marks) {
   draw_title_top(s);
   s.color(kGreen, kBlack);
   config = WorkingConfig{};
-  config.current_seed = seed_from_clock(context.clock, context.random);
+  config.current_seed = seed_from_clock(context.clock);
   const ConfigFile file = load_config_file(context.data);
   config.prior_seed = file.seed;
   config.sources = file.sources;

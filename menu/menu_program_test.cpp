@@ -51,21 +51,19 @@ TEST(MenuStart, TitleScreenThenMainMenu) {
 TEST(MenuStart, SeedFromTheClock) {
   const struct {
     float clock;
-    double generator;
     double current;
     const char* digits;
   } cases[] = {
-      {36000.5f, 3232.5, 36000.5, "360005"},
-      {18000.0f, 18000.0, 18000.0, "18000"},
-      {72000.0f, 6464.0, 72000.0, "72000"},
-      {45296.71f, 45296.7109375 - 32768, 45296.7109375, "452967109375"},
+      {36000.5f, 36000.5, "360005"},
+      {18000.0f, 18000.0, "18000"},
+      {72000.0f, 72000.0, "72000"},
+      {45296.71f, 45296.7109375, "452967109375"},
   };
   for (const auto& c : cases) {
     Scenario sc;
     sc.clock.set(c.clock);
     sc.console.type(" 2");
     EXPECT_EQ(menu::run(sc.context), module::kSelect);
-    EXPECT_EQ(sc.random.seeded_with(), c.generator) << c.clock;
     const WorkingConfig chain = read_chain_file(sc.context.data);
     EXPECT_EQ(chain.current_seed, c.current);
     EXPECT_EQ(chain.prior_seed, 0);
@@ -88,7 +86,7 @@ TEST(MenuStart, SourceOneIsReplacedByTheSeedDigits) {
 
 TEST(MainMenu, ItemsHandOverAndWriteTheHandOffFiles) {
   const ModuleName expected[] = {module::kConfig, module::kSelect, module::kBet,
-                                 module::kMatch,  module::kStatus, module::kGame};
+                                 module::kMatch,  module::kStatus, module::kSampleGames};
   for (int item = 1; item <= 6; ++item) {
     Scenario sc;
     sc.console.type(" " + std::to_string(item));
@@ -128,11 +126,9 @@ TEST(MainMenu, ReturnFromAnotherProgram) {
   write_chain_file(sc.context.data, changed);
 
   sc.clock.set(500.0f);  // a new seed would differ
-  sc.random.seed(1);
   sc.console.type("2");
   ASSERT_EQ(menu::run(sc.context), module::kSelect);
   EXPECT_EQ(read_chain_file(sc.context.data), changed);
-  EXPECT_EQ(sc.random.seeded_with(), 1) << "the generator is not seeded again";
   EXPECT_EQ(sc.console.bells(), 2);
 }
 
