@@ -1,14 +1,14 @@
 #include "app/placeholder_program.h"
 
 #include "common/data/hand_off_files.h"
-#include "common/ui.h"
+#include "common/ui/ui.h"
 
 namespace nmx::placeholder {
 
 namespace {
 ModuleName show(Context& context, const ModuleName& name, bool reads_chain) {
   Screen& s = context.console.screen();
-  s.color(ui::colour::kGreen, ui::colour::kBlack);
+  s.colour(ui::colour::kGreen, ui::colour::kBlack);
   s.clear();
   s.show_cursor();
   if (reads_chain) read_chain_file(context.data);

@@ -4,7 +4,7 @@
 
 #include "common/data/hand_off_files.h"
 #include "common/text/number_form.h"
-#include "common/ui.h"
+#include "common/ui/ui.h"
 #include "config/game_configuration_screen.h"
 #include "config/seed_sources_screen.h"
 
@@ -27,7 +27,7 @@ const char* const kChangeTypes[] = {
 };
 
 void draw_menu(Screen& s) {
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   ui::title(s, 1, 28, " GAME CONFIGURATION MENU ");
   ui::frame(s, 2, 14, 11, 66);
@@ -50,7 +50,7 @@ int ask_menu_item(Console& c) {
   for (;;) {
     c.flush_keys();
     ui::prompt(s, 12, 28, "\aEnter a number (1-4): ");
-    s.color(kGreen, kBlack);
+    s.colour(kGreen, kBlack);
     const int value = ui::key_value(c.wait_key());
     s.print(plain_number(static_cast<std::int16_t>(value)));
     if (value >= 1 && value <= 4) return value;
@@ -58,7 +58,7 @@ int ask_menu_item(Console& c) {
 }
 
 void show_stand_by(Screen& s, const char* text) {
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   ui::text(s, 12, 20, text);
 }
@@ -67,7 +67,7 @@ void show_stand_by(Screen& s, const char* text) {
 
 ModuleName run(Context& context) {
   Screen& s = context.console.screen();
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.border(kBlack);
   s.clear();
   s.show_cursor();

@@ -9,7 +9,7 @@
 
 #include "common/seed.h"
 #include "common/text/number_form.h"
-#include "common/ui.h"
+#include "common/ui/ui.h"
 
 namespace nmx::config {
 
@@ -88,7 +88,7 @@ std::optional<std::int16_t> typed_seed(std::string_view entry) {
 }
 
 void draw_sources_screen(Screen& s, const WorkingConfig& config) {
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   ui::title(s, 2, 14, " CONFIGURATION OF SEED AND PERMUTATION DATA ");
   ui::item(s, 4, 1, "  1 = Current Random-Number Generator Seed:");
@@ -115,7 +115,7 @@ void draw_sources_screen(Screen& s, const WorkingConfig& config) {
 
 // Rows 18 to 24 while a source is edited.
 void draw_edit_explanation(Screen& s) {
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   for (int r = 18; r <= 24; ++r) s.clear_row(r);
   ui::prompt(s, 18, 1,
              "Enter new name and press Return, then enter new number and press Return.    ");
@@ -132,7 +132,7 @@ std::string read_entry(Console& c, int row, int col, std::string_view present) {
   c.flush_keys();
   ui::prompt(s, row, col, present);
   s.locate(row, col);
-  s.color(kRed, kWhite);
+  s.colour(kRed, kWhite);
   return c.read_line();
 }
 
@@ -153,7 +153,7 @@ void edit_name(Console& c, WorkingConfig& config, int n) {
       continue;
     }
     if (refusal_shown) {
-      s.color(kGreen, kBlack);
+      s.colour(kGreen, kBlack);
       s.clear_row(kQuoteRefusedRow);
     }
     if (entry.empty()) return;
@@ -184,7 +184,7 @@ void edit_number(Console& c, WorkingConfig& config, int n) {
 }
 
 void draw_seed_selection_screen(Screen& s, const WorkingConfig& config) {
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   ui::title(s, 1, 29, " SEED SELECTION ");
   ui::rule(s, 9, 1, 79);
@@ -203,10 +203,10 @@ std::optional<std::int16_t> ask_new_seed(Console& c) {
   Screen& s = c.screen();
   for (;;) {
     c.flush_keys();
-    s.color(kGreen, kBlack);
+    s.colour(kGreen, kBlack);
     s.clear_row(8);
     ui::prompt(s, 8, 1, "Enter the new seed (-32768 to 32767) and press Return: ");
-    s.color(kGreen, kBlack);
+    s.colour(kGreen, kBlack);
     const std::string entry = c.read_line();
     if (entry.empty()) return std::nullopt;
     if (const auto seed = typed_seed(entry)) return seed;
@@ -224,7 +224,7 @@ void seed_selection(Context& context, WorkingConfig& config) {
     for (;;) {
       c.flush_keys();
       ui::prompt(s, 8, 1, "Press 1, 2, 3 or 4 (any other key will keep the current seed): ");
-      s.color(kGreen, kBlack);
+      s.colour(kGreen, kBlack);
       choice = ui::key_value(c.wait_key());
       s.print(plain(choice));
       if (choice <= 4) break;
@@ -262,7 +262,7 @@ void seed_and_permutation(Context& context, WorkingConfig& config) {
     draw_sources_screen(s, config);
     c.flush_keys();
     ui::prompt(s, 18, 1, "Enter number (1-9) of item to change, or press Return for no change: ");
-    s.color(kGreen, kBlack);
+    s.colour(kGreen, kBlack);
     const int choice = ui::key_value(c.wait_key());
     if (choice == 0) return;
     s.print(plain(choice));

@@ -4,7 +4,7 @@
 
 #include "common/data/config_file.h"
 #include "common/data/hand_off_files.h"
-#include "common/ui.h"
+#include "common/ui/ui.h"
 
 namespace nmx::menu {
 
@@ -15,18 +15,15 @@ using namespace ui::colour;
 // A "<Y>" question in cyan after the text already on the row; true when the user keeps the
 // file's value (answered N).
 bool ask_keep(Console& c, std::string_view question) {
-  Screen& s = c.screen();
-  s.color(kCyan, kBlack);
-  s.print(question);
-  c.flush_keys();
-  const bool keep = !ui::ask_yes_default(c);
-  s.color(kGreen, kBlack);
+  const bool keep =
+      !ui::ask_yes_no(c, {.text = question, .fg = kCyan, .answer_fg = kCyan}, /*default_yes=*/true);
+  c.screen().colour(kGreen, kBlack);
   c.flush_keys();
   return keep;
 }
 
 void show_recovery_advice(Screen& s) {
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   const char* const lines[] = {
       "The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'.",
@@ -57,7 +54,7 @@ bool run_exit_sequence(Context& context, const WorkingConfig& config, const Bloc
   ui::title(s, 3, 25, " SAVE-CHANGE OPTIONS ");
   c.flush_keys();
   ui::frame(s, 4, 1, 15, 76);
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
 
   const bool seed_changed = config.current_seed != config.prior_seed;
   if (!seed_changed) {
@@ -97,10 +94,11 @@ bool run_exit_sequence(Context& context, const WorkingConfig& config, const Bloc
   ui::text(s, 19, 1, "Press N if you do NOT wish to quit; press any other key to exit to DOS.");
   ui::text(s, 21, 1, std::string(will_save ? "The indicated" : "No") + " change(s) will be saved.");
 
-  ui::prompt(s, 17, 1, "Do you want to QUIT now? <Y> ");
-  c.flush_keys();
-  if (!ui::ask_yes_default(c)) return false;
-  s.color(kGreen, kBlack);
+  if (!ui::ask_yes_no(
+          c, {.row = 17, .col = 1, .text = "Do you want to QUIT now? <Y> ", .answer_fg = kWhite},
+          /*default_yes=*/true))
+    return false;
+  s.colour(kGreen, kBlack);
   s.locate(17, 1);
   s.print(std::string(79, ' '));
   s.locate(17, 1);

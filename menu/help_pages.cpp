@@ -1,14 +1,10 @@
 #include "menu/help_pages.h"
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/cards.h"
 #include "common/console/keys.h"
-#include "common/text/number_form.h"
-#include "common/ui.h"
+#include "common/ui/ui.h"
 
 namespace nmx::help {
 
@@ -16,42 +12,19 @@ namespace {
 
 using namespace ui::colour;
 
-// How a piece of a page is drawn.
-enum class Look {
-  kHeading,      // cyan: headings of the pages and of their parts
-  kText,         // green: the text
-  kTitle,        // white on red: the titles of F1 page 3 and of F8 to F10
-  kNote,         // brown: notes
-  kBright,       // white
-  kItemHeading,  // cyan, after "Menu Item" and the help number: the first heading of F1 to F7
-  kCardRows,     // one row of the card table per line, the line being its label
-};
+using ui::Look;
+using ui::Page;
 
-// Lines drawn on consecutive rows from (row, col); an empty line leaves its row empty. Column 0
-// continues a one-line piece right after the piece before it.
-struct Piece {
-  int row;
-  int col;
-  Look look;
-  std::vector<std::string_view> lines;
-};
-
-struct Page {
-  std::vector<Piece> pieces;
-  std::string_view prompt;  // on row 25, column 1, after the keyboard is emptied
-};
-
-constexpr int kPromptRow = 25;
-
-constexpr std::string_view kContinue = "Press any key to continue ...";
-constexpr std::string_view kToMenu = "Press any key to return to the Main Menu ...";
-constexpr std::string_view kToMenuBlank = "Press any key to return to the Main Menu ... ";
+constexpr ui::Prompt kContinue = ui::bottom_prompt("Press any key to continue ...");
+constexpr ui::Prompt kToMenu = ui::bottom_prompt("Press any key to return to the Main Menu ...");
+constexpr ui::Prompt kToMenuBlank =
+    ui::bottom_prompt("Press any key to return to the Main Menu ... ");
 
 // The pages of each key, in order. Page lines end at column 79 at the latest; row 24 stays empty
 // above the prompt.
 // clang-format off
 const std::vector<Page> kF1 = {
-  {{{1, 1, Look::kItemHeading, {":  `Configure a New Game/Change Game Configuration'"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 1:  `Configure a New Game/Change Game Configuration'"}},
     {3, 1, Look::kText, {
 "This item starts the configuration program and its Game Configuration Menu,",
 "from which you look after three things:",
@@ -73,7 +46,7 @@ const std::vector<Page> kF1 = {
 "",
 "You need to configure a game only once:  its configuration is kept in the",
 "data base and used in every later run of the program."}}},
-   "Press any key to continue ... "},
+   ui::bottom_prompt("Press any key to continue ... ")},
 
   {{{1, 1, Look::kHeading,
      {"Main Menu Item 1:  `Configure a New Game/Change Game Configuration' (cont.)"}},
@@ -96,7 +69,7 @@ const std::vector<Page> kF1 = {
 "If you make a mistake while configuring a new game, the program offers to",
 "ignore all changes made since you left the Main Menu, so that you can start",
 "again with the game unconfigured."}}},
-   "Press any key for information about creating a new data base ..."},
+   ui::bottom_prompt("Press any key for information about creating a new data base ...")},
 
   {{{2, 23, Look::kTitle, {" CREATING A NEW DATA BASE "}},
     {4, 1, Look::kText, {
@@ -120,11 +93,11 @@ const std::vector<Page> kF1 = {
 "Do NOT install a new data base on the distribution disk or in a directory",
 "that holds your present game files:  the installation creates EMPTY data",
 "files and overwrites any existing files of the same names."}}},
-   "Press any key to return to the Main Menu ..."},
+   kToMenu},
 };
 
 const std::vector<Page> kF2 = {
-  {{{1, 1, Look::kItemHeading, {":  `Select Numbers  (Plus:  Analyze Past Drawings)'"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 2:  `Select Numbers  (Plus:  Analyze Past Drawings)'"}},
     {3, 1, Look::kText, {
 "This item starts the number selection program.  Its menu lists the games you",
 "have configured and offers four methods of selecting numbers to play:",
@@ -169,7 +142,7 @@ const std::vector<Page> kF2 = {
 };
 
 const std::vector<Page> kF3 = {
-  {{{1, 1, Look::kItemHeading, {":  `Enter Numbers Played & Amounts Bet In Each Game'"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 3:  `Enter Numbers Played & Amounts Bet In Each Game'"}},
     {3, 1, Look::kText, {
 "This item records, game by game, the numbers you actually bet on and the",
 "amount you bet.",
@@ -210,7 +183,7 @@ const std::vector<Page> kF3 = {
 };
 
 const std::vector<Page> kF4 = {
-  {{{1, 1, Look::kItemHeading, {":  `Auto-Match Numbers Drawn With Numbers Played'"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 4:  `Auto-Match Numbers Drawn With Numbers Played'"}},
     {3, 1, Look::kText, {
 "This item offers two things for each game:  entering the latest numbers",
 "drawn, and auto-matching them with the numbers you bet on.  When you choose",
@@ -234,7 +207,7 @@ const std::vector<Page> kF4 = {
 };
 
 const std::vector<Page> kF5 = {
-  {{{1, 1, Look::kItemHeading, {":  `Enter $ Won & View Overall Status For All Games'"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 5:  `Enter $ Won & View Overall Status For All Games'"}},
     {3, 1, Look::kText, {
 "After each drawing, once its numbers have been entered and auto-matched, use",
 "this item to enter the amount you won in the drawing, EVEN WHEN IT IS 0.",
@@ -253,7 +226,7 @@ const std::vector<Page> kF5 = {
 };
 
 const std::vector<Page> kF6 = {
-  {{{1, 1, Look::kItemHeading, {":  `Play Sample Games:  Lotto, Keno or One-Number'"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 6:  `Play Sample Games:  Lotto, Keno or One-Number'"}},
     {3, 1, Look::kText, {
 "This item runs drawings of the three sample games that come with NUMIRAX:",
 "a Lotto game, a Keno game and a One-Number game.  You choose a game by its",
@@ -272,7 +245,7 @@ const std::vector<Page> kF6 = {
 "matches."}}},
    kContinue},
 
-  {{{1, 1, Look::kItemHeading, {": `Play Sample Games:  Lotto, Keno or One-Number' (cont.)"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 6: `Play Sample Games:  Lotto, Keno or One-Number' (cont.)"}},
     {3, 1, Look::kHeading, {"KENO:"}},
     {5, 1, Look::kText, {
 "Each drawing gives twenty numbers in the range 1 to 80.  You may bet on any",
@@ -290,7 +263,7 @@ const std::vector<Page> kF6 = {
 "have nothing to do with the drawing."}}},
    kContinue},
 
-  {{{1, 1, Look::kItemHeading, {": `Play Sample Games:  Lotto, Keno or One-Number' (cont.)"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 6: `Play Sample Games:  Lotto, Keno or One-Number' (cont.)"}},
     {3, 1, Look::kText, {
 "The drawings of the sample games are not linked to the auto-match, and",
 "nothing they draw is saved.  To follow a sample game through NUMIRAX:",
@@ -314,7 +287,7 @@ const std::vector<Page> kF6 = {
 };
 
 const std::vector<Page> kF7 = {
-  {{{1, 1, Look::kItemHeading, {":  `Exit to Disk Operating System (DOS)'"}},
+  {{{1, 1, Look::kHeading, {"Menu Item 7:  `Exit to Disk Operating System (DOS)'"}},
     {3, 1, Look::kText, {
 "This item ends the program and returns you to the operating system.",
 "",
@@ -377,7 +350,7 @@ const std::vector<Page> kF9 = {
 "When you configure a new game, you are asked whether it is a playing-card",
 "game.  If it is, the program will help you later on to translate cards into",
 "numbers and numbers into cards."}},
-    {18, 8, Look::kCardRows, {" 1 to 13:", "14 to 26:", "27 to 39:", "40 TO 52:"}},
+    {18, 8, Look::kCardTable, {}},
     // The arrow stands under the tens of the table.
     {23, 26, Look::kNote, {"Note that a 10 is shown as 0 "}},
     {23, 0, Look::kBright, {"\x18"}}},
@@ -456,60 +429,6 @@ const std::vector<Page> kF10 = {
 const std::vector<Page>* const kHelp[] = {&kF1, &kF2, &kF3, &kF4, &kF5,
                                           &kF6, &kF7, &kF8, &kF9, &kF10};
 
-struct Colours {
-  int fg;
-  int bg;
-};
-
-Colours colours_of(Look look) {
-  switch (look) {
-    case Look::kHeading:
-    case Look::kItemHeading:
-      return {kCyan, kBlack};
-    case Look::kTitle:
-      return {kWhite, kRed};
-    case Look::kNote:
-      return {kBrown, kBlack};
-    case Look::kBright:
-      return {kWhite, kBlack};
-    case Look::kText:
-    case Look::kCardRows:
-      break;
-  }
-  return {kGreen, kBlack};
-}
-
-// A row of the card table: the label, then from the two blanks after it each card of the suit
-// followed by two blanks, hearts and diamonds in red on cyan, clubs and spades in black on cyan.
-void draw_card_row(Screen& s, int suit, std::string_view label) {
-  s.color(kGreen, kBlack);
-  s.print(label);
-  s.color(suit < 2 ? kRed : kBlack, kCyan);
-  std::string cards = "  ";
-  for (int rank = 1; rank <= 13; ++rank) cards += card_text(13 * suit + rank) + "  ";
-  s.print(cards);
-}
-
-void draw(Screen& s, const Piece& piece, int help_number) {
-  const Colours c = colours_of(piece.look);
-  int row = piece.row;
-  int index = 0;
-  for (std::string_view line : piece.lines) {
-    if (piece.col > 0) s.locate(row, piece.col);
-    s.color(c.fg, c.bg);
-    if (piece.look == Look::kItemHeading) {
-      s.print("Menu Item" + number_text(static_cast<std::int16_t>(help_number)));
-      s.print(line);
-    } else if (piece.look == Look::kCardRows) {
-      draw_card_row(s, index, line);
-    } else {
-      s.print(line);
-    }
-    ++row;
-    ++index;
-  }
-}
-
 }  // namespace
 
 void show(Console& console, int scan_code) {
@@ -518,17 +437,7 @@ void show(Console& console, int scan_code) {
     s.bell();
     return;
   }
-  const int help_number = scan_code - key::kScanF1 + 1;
-  for (const Page& page : *kHelp[help_number - 1]) {
-    s.color(kGreen, kBlack);
-    s.clear();
-    for (const Piece& piece : page.pieces) draw(s, piece, help_number);
-    console.flush_keys();
-    s.show_cursor();
-    ui::prompt(s, kPromptRow, 1, page.prompt);
-    console.wait_key();
-  }
-  s.color(kGreen, kBlack);
+  ui::show_pages(console, *kHelp[scan_code - key::kScanF1]);
 }
 
 }  // namespace nmx::help

@@ -6,7 +6,7 @@
 #include "common/data/hand_off_files.h"
 #include "common/seed.h"
 #include "common/text/number_form.h"
-#include "common/ui.h"
+#include "common/ui/ui.h"
 #include "menu/exit_sequence.h"
 #include "menu/help_pages.h"
 
@@ -65,13 +65,13 @@ void draw_title_rest(Console& c) {
   ui::text(s, 25, 1, "  test and install the program, and where to report a problem.");
   c.flush_keys();
   ui::prompt(s, 16, 3, "Press any key to begin . . . . . ");
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   c.wait_key();
 }
 
 void draw_main_menu(Console& c) {
   Screen& s = c.screen();
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   ui::title(s, 2, 15, " * * *   N U M I R A X   M A I N   M E N U   * * * ");
   ui::frame(s, 4, 14, 18, 66);
@@ -90,7 +90,7 @@ void draw_main_menu(Console& c) {
 void start_new_run(Context& context, WorkingConfig& config, BlockMarks& marks) {
   Screen& s = context.console.screen();
   draw_title_top(s);
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   config = WorkingConfig{};
   config.current_seed = seed_from_clock(context.clock);
   const ConfigFile file = load_config_file(context.data);
@@ -107,7 +107,7 @@ void start_new_run(Context& context, WorkingConfig& config, BlockMarks& marks) {
 ModuleName run(Context& context) {
   Console& c = context.console;
   Screen& s = c.screen();
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.border(kBlack);
   s.clear();
   s.show_cursor();
@@ -134,13 +134,13 @@ ModuleName run(Context& context) {
       s.bell();
       continue;
     }
-    s.color(kGreen, kBlack);
+    s.colour(kGreen, kBlack);
     s.print(plain_number(static_cast<std::int16_t>(choice)) + "  ");
     if (choice == 7) {
       if (run_exit_sequence(context, config, marks)) return module::kExit;
       continue;
     }
-    s.color(kCyan, kBlack);
+    s.colour(kCyan, kBlack);
     s.print("Stand by ...");
     write_chain_file(context.data, config);
     write_start_file(context.data, StartMarker{1, marks});

@@ -10,7 +10,7 @@ namespace {
 TEST(ReadLine, EchoesAndEditsWithBackspace) {
   ScriptedConsole c("ab\bc\r");
   c.screen().locate(10, 5);
-  c.screen().color(2, 0);
+  c.screen().colour(2, 0);
   EXPECT_EQ(c.read_line(), "ac");
   EXPECT_EQ(c.text(10, 5, 3), "ac ");
   EXPECT_EQ(c.cell(10, 6), (Cell{'c', 2, 0}));

@@ -17,7 +17,7 @@ void Screen::locate(int row, int col) {
 }
 
 // Text colours 16-31 (blinking on the original console) fold onto 0-15, fields 8-15 onto 0-7.
-void Screen::color(int fg, int bg) {
+void Screen::colour(int fg, int bg) {
   foreground(fg);
   background(bg);
 }
@@ -80,7 +80,7 @@ Cell Screen::blank() const {
 
 void Screen::print_at(int row, int col, int fg, int bg, std::string_view cp437) {
   locate(row, col);
-  color(fg, bg);
+  colour(fg, bg);
   print(cp437);
 }
 

@@ -34,7 +34,7 @@ class Screen {
 
   // Position the cursor (1-based). Out-of-range values are clamped.
   void locate(int row, int col);
-  void color(int fg, int bg);
+  void colour(int fg, int bg);
   void foreground(int fg);
   void background(int bg);
   void border(int /*colour*/) {}  // the terminal has no border; accepted for completeness

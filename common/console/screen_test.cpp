@@ -29,7 +29,7 @@ TEST(Screen, PrintsInTheCurrentColourAndAdvances) {
 
 TEST(Screen, ColoursFoldIntoThePalette) {
   Screen s;
-  s.color(18, 9);  // blinking green on the original console; field 9 is field 1
+  s.colour(18, 9);  // blinking green on the original console; field 9 is field 1
   EXPECT_EQ(s.fg(), 2);
   EXPECT_EQ(s.bg(), 1);
   s.foreground(15);
@@ -68,7 +68,7 @@ TEST(Screen, TheLastCellOfTheScreenCanBeFilledWithoutScrolling) {
   EXPECT_EQ(s.row(), 25);
   EXPECT_EQ(s.col(), 80);
 
-  s.color(2, 1);
+  s.colour(2, 1);
   s.print("z");  // the wrap now scrolls, the new bottom row blank in the current colour
   EXPECT_EQ(s.at(1, 1).ch, 'B');
   EXPECT_EQ(s.at(24, 80).ch, '#');
@@ -85,7 +85,7 @@ TEST(Screen, LineEndOnTheWindowsLastRowScrollsOnlyTheWindow) {
   EXPECT_EQ(s.row(), 5);
   EXPECT_EQ(s.col(), 1);
   s.locate(10, 3);
-  s.color(4, 0);
+  s.colour(4, 0);
   s.print("\n");
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(s.at(r, 1).ch, 'A' + r - 1) << r;
   for (int r = 5; r <= 9; ++r) EXPECT_EQ(s.at(r, 1).ch, 'A' + r) << r;
@@ -123,7 +123,7 @@ TEST(Screen, ClearBlanksTheWindowRowsOnly) {
   Screen s;
   label_rows(s);
   s.set_window(3, 4);
-  s.color(3, 1);
+  s.colour(3, 1);
   s.clear();
   EXPECT_EQ(s.at(2, 1).ch, 'B');
   EXPECT_EQ(s.at(3, 1), (Cell{' ', 3, 1}));
@@ -135,7 +135,7 @@ TEST(Screen, ClearBlanksTheWindowRowsOnly) {
   s.reset_window();
   s.locate(20, 1);
   s.print("hello");
-  s.color(2, 0);
+  s.colour(2, 0);
   s.clear_row(20, 3);
   EXPECT_EQ(s.text(20, 1, 6), "   lo ");
   EXPECT_EQ(s.at(20, 1), (Cell{' ', 2, 0}));
@@ -159,7 +159,7 @@ TEST(Screen, BellCountsAndDrawsNothing) {
 TEST(Screen, GenerationCountsChangesOfCellsAndCursor) {
   Screen s;
   auto g = s.generation();
-  s.color(1, 2);
+  s.colour(1, 2);
   EXPECT_EQ(s.generation(), g);
   s.print("x");
   EXPECT_GT(s.generation(), g);

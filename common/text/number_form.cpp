@@ -148,6 +148,33 @@ std::int16_t integer_value_of(std::string_view text) {
   return static_cast<std::int16_t>(whole);
 }
 
+std::optional<std::int16_t> strict_integer_of(std::string_view text, std::int16_t lowest,
+                                              std::int16_t highest) {
+  const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (value < lowest || value > highest) return std::nullopt;
+  return static_cast<std::int16_t>(value);
+}
+
+std::optional<double> money_of(std::string_view text, double highest) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view cents =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  constexpr std::string_view kDigits = "0123456789";
+  if (whole.find_first_not_of(kDigits) != std::string_view::npos ||
+      cents.find_first_not_of(kDigits) != std::string_view::npos || cents.size() > 2 ||
+      whole.size() + cents.size() == 0)
+    return std::nullopt;
+  const double value = value_of(text);
+  if (value > highest) return std::nullopt;
+  return value;
+}
+
 std::string money(double value, std::string_view picture) {
   std::string prefix;
   if (!picture.empty() && picture.front() == '$') {

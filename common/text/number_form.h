@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,13 @@ double value_of(std::string_view text);
 // An integer item receives the value rounded to the nearest integer (halves to even), clamped to
 // the 16-bit range.
 std::int16_t integer_value_of(std::string_view text);
+// The strict forms of typed numbers, where a Part refuses what C9 would read: an integer is an
+// optional minus sign and one or more digits and nothing else ("+5", "12a" and "" are none); an
+// amount is one or more digits with one optional decimal point and at most two decimals (".5",
+// "2.", "32.50"; no sign, no blanks, no comma). Either must lie within its bounds.
+std::optional<std::int16_t> strict_integer_of(std::string_view text, std::int16_t lowest,
+                                              std::int16_t highest);
+std::optional<double> money_of(std::string_view text, double highest);
 
 // Money pictures: "#" a digit position, "," among the integer "#" asks for thousands separators
 // (and counts as a position), "." the decimal point. A "$" before the picture is a fixed

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace nmx {
 namespace {
@@ -154,6 +155,41 @@ TEST(IntegerValueOf, RoundsHalvesToEvenAndClamps) {
       {"abc", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(integer_value_of(c.text), c.value) << c.text;
+}
+
+// Where a Part refuses what C9 would read: a seed, an amount bet.
+TEST(StrictForms, RefuseAnythingButDigits) {
+  struct Case {
+    const char* text;
+    std::optional<int> integer;    // within -32768..32767
+    std::optional<double> amount;  // at most 32767
+  };
+  const Case cases[] = {
+      {"-32768", -32768, std::nullopt},
+      {"32767", 32767, 32767},
+      {"32768", std::nullopt, std::nullopt},
+      {"-40000", std::nullopt, std::nullopt},
+      {"0012", 12, 12},
+      {"+5", std::nullopt, std::nullopt},
+      {"12a", std::nullopt, std::nullopt},
+      {"-", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {" 7", std::nullopt, std::nullopt},
+      {"32.50", std::nullopt, 32.5},
+      {".5", std::nullopt, 0.5},
+      {"2.", std::nullopt, 2},
+      {".", std::nullopt, std::nullopt},
+      {"1.234", std::nullopt, std::nullopt},
+      {"1.2.3", std::nullopt, std::nullopt},
+      {"1,000", std::nullopt, std::nullopt},
+      {"32767.01", std::nullopt, std::nullopt},
+      {"-2", -2, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto integer = strict_integer_of(c.text, -32768, 32767);
+    EXPECT_EQ(integer ? std::optional<int>(*integer) : std::nullopt, c.integer) << c.text;
+    EXPECT_EQ(money_of(c.text, 32767), c.amount) << c.text;
+  }
 }
 
 TEST(Money, Pictures) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "common/console/console.h"
+#include "common/console/screen.h"
 
 namespace nmx::ui {
 
@@ -31,18 +31,5 @@ void item(Screen& s, int row, int col, std::string_view text);
 void prompt(Screen& s, int row, int col, std::string_view text);
 void text(Screen& s, int row, int col, std::string_view text);
 void warning(Screen& s, int row, int col, std::string_view text);
-
-// Empties the keyboard and reads exactly one key, which is thrown away.
-void press_any_key(Console& c);
-// Empties the keyboard and reads one key.
-Key ask_key(Console& c);
-// The numeric value of a key as a typed number: "1" to "9" give 1 to 9, anything else 0.
-int key_value(Key k);
-
-// A yes/no answer read as one key with "<Y>" as the default: N or n echoes as typed and answers
-// no; any other key echoes "Y" and answers yes. The echo is in the current colour.
-bool ask_yes_default(Console& c);
-// The same with "<N>" as the default: Y or y echoes as typed and answers yes; other keys echo "N".
-bool ask_no_default(Console& c);
 
 }  // namespace nmx::ui

@@ -1,4 +1,4 @@
-#include "common/ui.h"
+#include "common/ui/screen_conventions.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ void title(Screen& s, int row, int col, std::string_view t) {
 }
 
 void frame(Screen& s, int top, int left, int bottom, int right) {
-  s.color(colour::kBlue, colour::kBlack);
+  s.colour(colour::kBlue, colour::kBlack);
   const int inner = right - left - 1;
   s.locate(top, left);
   s.print(std::string(1, static_cast<char>(box::kTopLeft)));
@@ -29,7 +29,7 @@ void frame(Screen& s, int top, int left, int bottom, int right) {
 }
 
 void divider(Screen& s, int row, int left, int right) {
-  s.color(colour::kBlue, colour::kBlack);
+  s.colour(colour::kBlue, colour::kBlack);
   s.locate(row, left);
   s.print(std::string(1, static_cast<char>(box::kLeftT)));
   s.repeat(box::kHorizontal, right - left - 1);
@@ -37,7 +37,7 @@ void divider(Screen& s, int row, int left, int right) {
 }
 
 void rule(Screen& s, int row, int col, int n) {
-  s.color(colour::kBrown, colour::kBlack);
+  s.colour(colour::kBrown, colour::kBlack);
   s.locate(row, col);
   s.repeat(box::kHorizontal, n);
 }
@@ -53,40 +53,6 @@ void text(Screen& s, int row, int col, std::string_view t) {
 }
 void warning(Screen& s, int row, int col, std::string_view t) {
   s.print_at(row, col, colour::kRed, colour::kBlack, t);
-}
-
-Key ask_key(Console& c) {
-  c.flush_keys();
-  return c.wait_key();
-}
-
-void press_any_key(Console& c) {
-  ask_key(c);
-}
-
-int key_value(Key k) {
-  if (k.extended() || k.ch < '1' || k.ch > '9') return 0;
-  return k.ch - '0';
-}
-
-bool ask_yes_default(Console& c) {
-  const Key k = c.wait_key();
-  if (!k.extended() && (k.ch == 'N' || k.ch == 'n')) {
-    c.screen().print(std::string(1, static_cast<char>(k.ch)));
-    return false;
-  }
-  c.screen().print("Y");
-  return true;
-}
-
-bool ask_no_default(Console& c) {
-  const Key k = c.wait_key();
-  if (!k.extended() && (k.ch == 'Y' || k.ch == 'y')) {
-    c.screen().print(std::string(1, static_cast<char>(k.ch)));
-    return true;
-  }
-  c.screen().print("N");
-  return false;
 }
 
 }  // namespace nmx::ui
