@@ -1,15 +1,11 @@
 // numirax [DIR]: the system on the data base in DIR (by default the working directory).
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/module_table.h"
-#include "common/console/cp437.h"
-#include "common/console/terminal_console.h"
+#include "app/terminal_shell.h"
 #include "common/data/empty_data_base.h"
-#include "common/data_error.h"
 
 namespace {
 
@@ -21,24 +17,8 @@ constexpr const char* kUsage =
     "  --help     show this text\n"
     "  --version  show the version\n";
 
-// The last screen (the exit sequence's message) stays in the shell, as the console would keep it.
-void print_last_screen(const nmx::Screen& screen) {
-  int first = 1, last = nmx::Screen::kRows;
-  auto blank = [&](int r) {
-    return screen.row_text(r).find_first_not_of(' ') == std::string::npos;
-  };
-  while (first <= last && blank(first)) ++first;
-  while (last >= first && blank(last)) --last;
-  for (int r = first; r <= last; ++r) {
-    std::string line = screen.row_text(r);
-    line.erase(line.find_last_not_of(' ') + 1);
-    std::printf("%s\n", nmx::cp437_to_utf8(line).c_str());
-  }
-}
-
 int fail(const std::string& message) {
-  std::fprintf(stderr, "numirax: %s\n", message.c_str());
-  return 2;
+  return nmx::report_failure("numirax", message);
 }
 
 }  // namespace
@@ -69,23 +49,9 @@ int main(int argc, char** argv) {
                 " holds no NUMIRAX data base (no START.DAT, no NUMIRAX.CFG); copy the distribution "
                 "data base (the dist folder) there to start one");
 
-  std::string error;
-  std::unique_ptr<nmx::TerminalConsole> console = nmx::TerminalConsole::open(error);
-  if (!console) return fail(error);
-
-  nmx::SystemClock clock;
-  nmx::Context context{*console, clock, data};
-  try {
+  return nmx::run_on_terminal("numirax", [&](nmx::Console& console) {
+    nmx::SystemClock clock;
+    nmx::Context context{console, clock, data};
     nmx::run_system(context);
-  } catch (const nmx::DataError& e) {
-    console.reset();  // the terminal is restored before the message
-    return fail(e.what());
-  } catch (const std::exception& e) {
-    console.reset();
-    return fail(e.what());
-  }
-  const nmx::Screen last_screen = console->screen();
-  console.reset();
-  print_last_screen(last_screen);
-  return 0;
+  });
 }

@@ -1,12 +1,5 @@
 #include "common/console/terminal_console.h"
 
-#define NCURSES_NOMACROS 1
-#define NCURSES_WIDECHAR 1
-#if __has_include(<ncursesw/curses.h>)
-#include <ncursesw/curses.h>
-#else
-#include <curses.h>
-#endif
 #include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
@@ -22,24 +15,77 @@
 #include <stdexcept>
 
 #include "common/console/cp437.h"
+#include "common/console/curses.h"
+#include "common/console/key_decoding.h"
 
 namespace nmx {
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
-constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
+// The signals whose default action ends the process, each of which must give the terminal back;
+// the real-time signals are counted at run time.
+constexpr int kNamedFatalSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+constexpr int kMaxSignals = 128;
 
-// What the signal handler needs is prepared beforehand, so that it only calls write, tcsetattr
-// and raise, which are safe in a handler.
+// What the signal handlers need is prepared beforehand, so that they only call write,
+// tcsetattr, tcgetpgrp, sigaction, sigprocmask and raise, which are safe in a handler.
 std::atomic<bool> g_active{false};
+std::atomic<bool> g_resumed{false};  // the program was continued: the terminal needs a full redraw
 static_assert(std::atomic<bool>::is_always_lock_free);
 SCREEN* g_screen = nullptr;
 TerminalConsole* g_instance = nullptr;
 termios g_saved_modes{};
 bool g_have_modes = false;
+termios g_program_modes{};
+bool g_have_program_modes = false;
+// The terminal's strings that leave the program's mode (keypad, colours, cursor, alternate
+// screen) and that enter it again.
 char g_reset[512];
 std::size_t g_reset_length = 0;
-struct sigaction g_old_actions[kSignalCount];
+char g_enter[256];
+std::size_t g_enter_length = 0;
+// Every signal handled here with what it did before.
+int g_signals[kMaxSignals];
+int g_signal_count = 0;
+struct sigaction g_old_actions[kMaxSignals];
+
+void collect_signals() {
+  g_signal_count = 0;
+  auto add = [](int sig) {
+    if (g_signal_count < kMaxSignals) g_signals[g_signal_count++] = sig;
+  };
+  for (int sig : kNamedFatalSignals) add(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) add(sig);
+  add(SIGTSTP);
+  add(SIGCONT);
+}
+
+bool in_foreground() {
+  return tcgetpgrp(STDOUT_FILENO) == getpgrp();
+}
+
+void write_all(const char* text, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = write(STDOUT_FILENO, text, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+void leave_program_mode() {
+  write_all(g_reset, g_reset_length);
+  if (g_have_modes) tcsetattr(STDOUT_FILENO, TCSANOW, &g_saved_modes);
+}
 
 // Colours: the palette's numbers to curses colours, and each text-on-field pair to what a cell
 // is drawn with.
@@ -55,19 +101,43 @@ Look g_look[16][8];
 wchar_t g_glyph[256];
 
 extern "C" void on_fatal_signal(int sig) {
-  if (g_active.exchange(false)) {
-    if (g_reset_length > 0) {
-      ssize_t ignored = write(STDOUT_FILENO, g_reset, g_reset_length);
-      (void)ignored;
-    }
-    if (g_have_modes) tcsetattr(STDOUT_FILENO, TCSANOW, &g_saved_modes);
-  }
+  if (g_active.exchange(false)) leave_program_mode();
   // SA_RESETHAND has put back the default action; it takes effect once this handler returns.
   raise(sig);
 }
 
+// Ctrl-Z: the shell gets its terminal back while the program is stopped.
+extern "C" void on_stop_signal(int sig) {
+  const int saved_errno = errno;
+  if (g_active.load() && in_foreground()) leave_program_mode();
+  struct sigaction stop {};
+  struct sigaction ours {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(sig, &stop, &ours);
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, sig);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+  raise(sig);  // stops here until continued
+  sigaction(sig, &ours, nullptr);
+  errno = saved_errno;
+}
+
+// Continued (after Ctrl-Z and fg, or a stop from outside): the whole mode of the program is set
+// again, the keypad's included, and the screen is drawn anew at the next update.
+extern "C" void on_continue(int) {
+  const int saved_errno = errno;
+  if (g_active.load() && in_foreground()) {
+    if (g_have_program_modes) tcsetattr(STDOUT_FILENO, TCSANOW, &g_program_modes);
+    write_all(g_enter, g_enter_length);
+    g_resumed = true;
+  }
+  errno = saved_errno;
+}
+
 // A terminfo string without its padding delays ("$<5>"), which only tputs understands.
-void append_capability(const char* name) {
+void append_capability(const char* name, char* buffer, std::size_t size, std::size_t& length) {
   char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
   for (const char* p = value; *p != '\0'; ++p) {
@@ -78,16 +148,28 @@ void append_capability(const char* name) {
         continue;
       }
     }
-    if (g_reset_length + 1 < sizeof g_reset) g_reset[g_reset_length++] = *p;
+    if (length + 1 < size) buffer[length++] = *p;
   }
 }
 
 void install_signal_handlers() {
-  struct sigaction action {};
-  action.sa_handler = on_fatal_signal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &action, nullptr);
+  // No SA_RESTART: a key wait is interrupted, so that a continued program redraws at once.
+  for (int i = 0; i < g_signal_count; ++i) {
+    const int sig = g_signals[i];
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    if (sig == SIGTSTP) {
+      action.sa_handler = on_stop_signal;
+    } else if (sig == SIGCONT) {
+      action.sa_handler = on_continue;
+    } else {
+      // A signal the shell had ignored when it started us stays ignored.
+      if (g_old_actions[i].sa_handler == SIG_IGN) continue;
+      action.sa_handler = on_fatal_signal;
+      action.sa_flags = SA_RESETHAND;
+    }
+    sigaction(sig, &action, nullptr);
+  }
 }
 
 void set_up_colours() {
@@ -165,7 +247,8 @@ bool TerminalConsole::start(std::string& error) {
   if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
 
   g_have_modes = tcgetattr(STDOUT_FILENO, &g_saved_modes) == 0;
-  for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], nullptr, &g_old_actions[i]);
+  collect_signals();
+  for (int i = 0; i < g_signal_count; ++i) sigaction(g_signals[i], nullptr, &g_old_actions[i]);
 
   const char* term = std::getenv("TERM");
   g_screen = newterm(nullptr, stdout, stdin);
@@ -175,7 +258,11 @@ bool TerminalConsole::start(std::string& error) {
   }
   set_term(g_screen);
   g_reset_length = 0;
-  for (const char* cap : {"rmkx", "sgr0", "op", "cnorm", "rmcup"}) append_capability(cap);
+  for (const char* cap : {"rmkx", "sgr0", "op", "cnorm", "rmcup"})
+    append_capability(cap, g_reset, sizeof g_reset, g_reset_length);
+  g_enter_length = 0;
+  for (const char* cap : {"smcup", "smkx"})
+    append_capability(cap, g_enter, sizeof g_enter, g_enter_length);
   g_active = true;
   install_signal_handlers();
   static bool exit_hook = false;
@@ -194,6 +281,13 @@ bool TerminalConsole::start(std::string& error) {
   idlok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   set_escdelay(25);
+  // Ctrl-S and Ctrl-Q are keys, not flow control that would freeze the screen.
+  g_have_program_modes = tcgetattr(STDOUT_FILENO, &g_program_modes) == 0;
+  if (g_have_program_modes) {
+    g_program_modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    tcsetattr(STDOUT_FILENO, TCSANOW, &g_program_modes);
+    def_prog_mode();
+  }
 
   int rows = getmaxy(stdscr);
   int cols = getmaxx(stdscr);
@@ -228,7 +322,7 @@ void TerminalConsole::restore_terminal() {
   sigprocmask(SIG_BLOCK, &all, &previous);
   if (g_active.exchange(false)) {
     endwin();
-    for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_old_actions[i], nullptr);
+    for (int i = 0; i < g_signal_count; ++i) sigaction(g_signals[i], &g_old_actions[i], nullptr);
   }
   sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
@@ -243,6 +337,14 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::present() {
+  if (g_resumed.exchange(false)) {
+    // What the terminal shows and which attributes and cursor it has are unknown after a stop.
+    vidattr(A_NORMAL);
+    curs_set(1);
+    cursor_mode_ = -1;
+    clearok(curscr, TRUE);
+    redraw_all_ = true;
+  }
   const int rows = std::min(getmaxy(stdscr), Screen::kRows);
   const int cols = std::min(getmaxx(stdscr), Screen::kCols);
   for (int r = 1; r <= rows; ++r) {
@@ -295,7 +397,10 @@ Key TerminalConsole::wait_key() {
     errno = 0;
     int status = wget_wch(stdscr, &code);
     if (status == ERR) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR) {
+        present();  // a continued program draws its screen again at once
+        continue;
+      }
       // Reading fails for good once the terminal is gone (end of input).
       if (++failures >= 100) throw std::runtime_error("the terminal delivers no more keys");
       continue;
@@ -320,66 +425,11 @@ std::optional<Key> TerminalConsole::poll_key() {
 }
 
 std::optional<Key> TerminalConsole::decode(int status, unsigned code) {
-  if (status == KEY_CODE_YES) {
-    switch (code) {
-      case KEY_UP:
-        return Key::ext(key::kScanUp);
-      case KEY_DOWN:
-        return Key::ext(key::kScanDown);
-      case KEY_LEFT:
-        return Key::ext(key::kScanLeft);
-      case KEY_RIGHT:
-        return Key::ext(key::kScanRight);
-      case KEY_HOME:
-      case KEY_A1:
-        return Key::ext(key::kScanHome);
-      case KEY_END:
-      case KEY_C1:
-        return Key::ext(key::kScanEnd);
-      case KEY_PPAGE:
-      case KEY_A3:
-        return Key::ext(key::kScanPgUp);
-      case KEY_NPAGE:
-      case KEY_C3:
-        return Key::ext(key::kScanPgDn);
-      case KEY_IC:
-        return Key::ext(key::kScanIns);
-      case KEY_DC:
-        return Key::ext(key::kScanDel);
-      case KEY_BTAB:
-        return Key::ext(15);  // Shift+Tab
-      case KEY_ENTER:
-        return Key::character(key::kReturn);
-      case KEY_BACKSPACE:
-        return Key::character(key::kBackspace);
-      case KEY_RESIZE:
-        resized();
-        return std::nullopt;
-      default:
-        break;
-    }
-    const unsigned f0 = static_cast<unsigned>(KEY_F(0));
-    if (code > f0 && code <= f0 + 60) {
-      // Terminals number Shift, Ctrl, Ctrl+Shift and Alt with F1..F12 as F13-F24, F25-F36,
-      // F37-F48 and F49-F60; the keyboard gives each group its own scan codes.
-      const int n = static_cast<int>(code - f0 - 1);
-      const int f = n % 12;  // 0 for F1
-      const int group = n / 12;
-      static constexpr int kBase[5] = {59, 84, 94, -1, 104};     // F1 of each group
-      static constexpr int kHigh[5] = {133, 135, 137, -1, 139};  // F11 of each group
-      if (kBase[group] < 0) return std::nullopt;
-      int scan = f < 10 ? kBase[group] + f : kHigh[group] + (f - 10);
-      return Key::ext(static_cast<std::uint8_t>(scan));
-    }
+  if (status == KEY_CODE_YES && code == KEY_RESIZE) {
+    resized();
     return std::nullopt;
   }
-  if (code == '\r' || code == '\n') return Key::character(key::kReturn);
-  if (code == 127 || code == 8) return Key::character(key::kBackspace);
-  if (code == 0) return std::nullopt;
-  if (code < 128) return Key::character(static_cast<std::uint8_t>(code));
-  int byte = unicode_to_cp437(static_cast<char32_t>(code));
-  if (byte <= 0) return std::nullopt;
-  return Key::character(static_cast<std::uint8_t>(byte));
+  return decode_key(status == KEY_CODE_YES, code);
 }
 
 }  // namespace nmx

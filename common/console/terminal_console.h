@@ -13,8 +13,10 @@ namespace nmx {
 // The console on the real terminal (curses). The 80x25 screen is drawn at the top-left of the
 // terminal; only cells that changed are written, at every key wait and, while a program polls, at
 // most about 60 times a second. The terminal is restored on every way out: the destructor, exit(),
-// and the signals that end the process (interrupt, terminate, hang-up, quit, abort and faults),
-// which are raised again afterwards so the exit status still shows them.
+// and every signal whose default ends the process, which is raised again afterwards so the exit
+// status still shows it. Ctrl-Z gives the shell its terminal; on continue the program's whole
+// mode (keypad included) is set again and the screen drawn anew. Flow control is off, so Ctrl-S
+// is a key.
 class TerminalConsole : public Console {
  public:
   // The terminal, or nullptr with a one-line reason (not a terminal, smaller than 80x25, no

@@ -60,12 +60,27 @@ wait_exit() {
   fail "the program did not end"
 }
 
-# start_at_main_menu DIR: a new run on DIR, past the title screen.
-start_at_main_menu() {
-  start "$1"
+# past_title_screen: from the title screen of a new run to the main menu.
+past_title_screen() {
   wait_for "Press any key to begin"
   keys Space
   wait_for "Enter an item number (1-7):"
+}
+
+# start_at_main_menu DIR: a new run on DIR, past the title screen.
+start_at_main_menu() {
+  start "$1"
+  past_title_screen
+}
+
+# source_name_entry N: from the main menu to the entry of permutation source N's name.
+source_name_entry() {
+  keys 1
+  wait_for "Enter a number (1-4):"
+  keys 1
+  wait_for "Enter number (1-9) of item to change"
+  keys "$1"
+  wait_for "Enter new name and press Return"
 }
 
 fresh_db() {

@@ -81,12 +81,7 @@ scenario_config_source() {
   local db
   db=$(fresh_db)
   start_at_main_menu "$db"
-  keys 1
-  wait_for "Enter a number (1-4):"
-  keys 1
-  wait_for "Enter number (1-9) of item to change"
-  keys 3
-  wait_for "Enter new name and press Return"
+  source_name_entry 3
   keys Lucky Enter
   keys 4242 Enter
   wait_for "3 = Lucky............. 4242"

@@ -1,0 +1,74 @@
+# Scenarios of the terminal: given back on every way out, kept in the program's mode on resume.
+
+# terminal_restored: the pane shows the shell's terminal again (normal screen, cursor shown, keypad
+# off, line editing, echo and flow control on).
+terminal_restored() {
+  local flags settings
+  flags=$(tmux -L "$socket" display -p -t e2e '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')
+  [ "$flags" = "0 1 0" ] || fail "alternate screen, cursor, keypad: $flags, expected 0 1 0"
+  settings=$(stty -a -F "$(tmux -L "$socket" display -p -t e2e '#{pane_tty}')")
+  local flag
+  for flag in icanon echo ixon icrnl opost isig; do
+    grep -qE "(^| )$flag( |$)" <<<"$settings" || fail "line setting $flag is off: $settings"
+  done
+}
+
+# program_pid: the numirax process of the pane.
+program_pid() {
+  pgrep -P "$(tmux -L "$socket" display -p -t e2e '#{pane_pid}')" -x numirax
+}
+
+# Every signal whose default ends the process gives the terminal back, and the exit status still
+# shows the signal.
+scenario_signals_restore_the_terminal() {
+  local db sig status
+  db=$(fresh_db)
+  for sig in TERM INT HUP USR1 ALRM PIPE; do
+    tmux -L "$socket" kill-server >/dev/null 2>&1
+    rm -f "$work/status"
+    start_at_main_menu "$db"
+    kill -s "$sig" "$(program_pid)"
+    status=$(wait_exit)
+    [ "$status" -eq $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig: exit status $status"
+    terminal_restored
+  done
+}
+
+# start_in_shell DIR: numirax started from an interactive shell, which has job control.
+start_in_shell() {
+  tmux -L "$socket" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+    "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='shell> ' bash --norc --noprofile --noediting"
+  keys "'$exe' '$1'" Enter
+}
+
+# Ctrl-Z gives the shell its terminal; after fg the program's mode is whole again: a cursor key
+# reaches the program as a key, not as the characters "[A" typed into a source name.
+scenario_suspend_and_resume() {
+  local db
+  db=$(fresh_db)
+  start_in_shell "$db"
+  past_title_screen
+  source_name_entry 3
+  keys C-z
+  wait_for "Stopped"
+  terminal_restored
+  keys "fg" Enter
+  wait_for "CONFIGURATION OF SEED AND PERMUTATION DATA"
+  keys Up
+  keys Lucky
+  wait_for "3 = Lucky"
+  keys Enter
+  sleep 0.3  # the keyboard is emptied before the number is asked for
+  keys 42 Enter
+  wait_for "3 = Lucky............. 42"
+}
+
+# Ctrl-S is a key like any other: the screen goes on changing.
+scenario_ctrl_s_does_not_freeze() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  keys C-s
+  keys 6
+  wait_for "Press any key to return to the Main Menu"
+}
