@@ -1,0 +1,106 @@
+#include "sample/sample_games.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/console/scripted_console.h"
+#include "common/testing/stepping_clock.h"
+#include "sample/title_arts.h"
+
+namespace nmx::sample {
+namespace {
+
+TEST(ExchangeSort, SortsAscending) {
+  const struct {
+    std::vector<int> in, out;
+  } cases[] = {
+      {{}, {}},
+      {{7}, {7}},
+      {{2, 1}, {1, 2}},
+      {{3, 1, 2}, {1, 2, 3}},
+      {{1, 2, 3, 4}, {1, 2, 3, 4}},
+      {{60, 59, 3, 1, 2, 58}, {1, 2, 3, 58, 59, 60}},
+      {{5, 5, 1, 5}, {1, 5, 5, 5}},
+  };
+  for (auto c : cases) {
+    exchange_sort(c.in.data(), c.in.data() + c.in.size());
+    EXPECT_EQ(c.in, c.out);
+  }
+}
+
+bool distinct_ascending(const auto& numbers, int lowest, int highest) {
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (numbers[i] < lowest || numbers[i] > highest) return false;
+    if (i > 0 && numbers[i - 1] >= numbers[i]) return false;
+  }
+  return true;
+}
+
+// Over many seeds: every drawing keeps its rules.
+TEST(Drawings, KeepTheirRulesOverManySeeds) {
+  std::set<int> digits_seen;
+  int repeats = 0;
+  for (int seed = 0; seed < 500; ++seed) {
+    Random random;
+    random.seed(seed + 0.5);
+    const LottoDrawing lotto = draw_lotto(random);
+    ASSERT_TRUE(distinct_ascending(lotto.numbers, 1, 60)) << seed;
+    ASSERT_GE(lotto.bonus, 1);
+    ASSERT_LE(lotto.bonus, 60);
+    ASSERT_EQ(std::count(lotto.numbers.begin(), lotto.numbers.end(), lotto.bonus), 0) << seed;
+    ASSERT_TRUE(distinct_ascending(draw_keno(random), 1, 80)) << seed;
+    const auto digits = draw_one_number(random);
+    digits_seen.insert(digits.begin(), digits.end());
+    if (std::set<int>(digits.begin(), digits.end()).size() < digits.size()) ++repeats;
+  }
+  EXPECT_EQ(digits_seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "never 0, every 1 to 9";
+  EXPECT_GT(repeats, 0) << "a digit may come twice";
+}
+
+TEST(Drawings, NumbersBelowTenTakeAnExtraBlank) {
+  EXPECT_EQ(drawn_number(1), "  1 ");
+  EXPECT_EQ(drawn_number(9), "  9 ");
+  EXPECT_EQ(drawn_number(10), " 10 ");
+  EXPECT_EQ(drawn_number(80), " 80 ");
+}
+
+TEST(TitleArts, EightLinesOfBlockLettersWithin80Columns) {
+  for (int game : {kLotto, kKeno, kOneNumber}) {
+    ASSERT_EQ(art(game).size(), 8u);
+    for (std::string_view line : art(game)) {
+      EXPECT_LE(line.size(), 80u) << game;
+      EXPECT_EQ(line.find_first_not_of(" _|/\\-"), std::string_view::npos) << line;
+    }
+  }
+  EXPECT_EQ(art_colour(kLotto), 6);
+  EXPECT_EQ(art_colour(kKeno), 3);
+  EXPECT_EQ(art_colour(kOneNumber), 5);
+}
+
+// The pause ends at the first reading of the clock one second or more after its start, midnight
+// or not.
+TEST(TitlePause, EndsAfterOneSecondAlsoAcrossMidnight) {
+  const struct {
+    double start, step;
+    int readings;
+  } cases[] = {
+      {100.0, 0.25, 5},
+      {100.0, 0.6, 3},
+      {86399.5, 0.25, 5},
+      {86399.9, 0.25, 5},
+      {86399.0, 0.25, 5},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole console;
+    testing::SteppingClock clock(c.start, c.step, 100);
+    pause_one_second(console, clock);
+    EXPECT_EQ(clock.readings(), c.readings) << c.start << " step " << c.step;
+  }
+}
+
+}  // namespace
+}  // namespace nmx::sample
