@@ -6,6 +6,7 @@
 #include "common/data/config_file.h"
 #include "common/data/hand_off_files.h"
 #include "common/testing/scenario.h"
+#include "common/testing/stepping_clock.h"
 
 namespace nmx {
 namespace {
@@ -25,10 +26,12 @@ TEST(ModuleTable, EveryProgramOfTheSystemIsThere) {
 // A whole run: title screen, a program and back (no title screen, the same seed), then the exit.
 TEST(RunSystem, ThereAndBackAgainThenExit) {
   Scenario sc;
+  testing::SteppingClock clock(36000.5, 0.25);  // the sample games wait for the time to pass
+  Context context{sc.console, clock, sc.context.data};
   sc.console.type(" 6");   // title screen, then the sample games
-  sc.console.type("x");    // the sample games hand back
+  sc.console.type("\r");   // the sample games hand back
   sc.console.type("7ny");  // exit, keeping the old seed
-  run_system(sc.context);
+  run_system(context);
   EXPECT_TRUE(sc.console.script_empty());
   EXPECT_TRUE(sc.shows(12, 1, "NUMIRAX configuration changes, if any, were not saved."));
   EXPECT_EQ(read_chain_file(sc.context.data).current_seed, 36000.5);

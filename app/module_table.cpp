@@ -6,6 +6,7 @@
 #include "app/placeholder_program.h"
 #include "config/config_program.h"
 #include "menu/menu_program.h"
+#include "sample/sample_program.h"
 
 namespace nmx {
 
@@ -18,7 +19,7 @@ const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
     {&module::kBet, placeholder::run_bet},
     {&module::kMatch, placeholder::run_match},
     {&module::kStatus, placeholder::run_status},
-    {&module::kSampleGames, placeholder::run_sample_games},
+    {&module::kSampleGames, sample::run},
 };
 }  // namespace
 

@@ -35,9 +35,5 @@ ModuleName run_match(Context& c) {
 ModuleName run_status(Context& c) {
   return show(c, module::kStatus, true);
 }
-// The sample games never read the working configuration.
-ModuleName run_sample_games(Context& c) {
-  return show(c, module::kSampleGames, false);
-}
 
 }  // namespace nmx::placeholder

@@ -10,6 +10,5 @@ ModuleName run_analyze(Context& context);
 ModuleName run_bet(Context& context);
 ModuleName run_match(Context& context);
 ModuleName run_status(Context& context);
-ModuleName run_sample_games(Context& context);
 
 }  // namespace nmx::placeholder

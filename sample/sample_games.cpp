@@ -11,7 +11,7 @@ namespace nmx::sample {
 namespace {
 // count numbers from lowest to highest, each drawn again while it equals an earlier one.
 template <std::size_t N>
-std::array<int, N> draw_distinct(Random& random, int lowest, int highest) {
+std::array<int, N> draw_distinct(RandomSource& random, int lowest, int highest) {
   std::array<int, N> drawn{};
   for (std::size_t i = 0; i < N; ++i) {
     do {
@@ -35,7 +35,7 @@ void exchange_sort(int* first, int* last) {
   }
 }
 
-LottoDrawing draw_lotto(Random& random) {
+LottoDrawing draw_lotto(RandomSource& random) {
   LottoDrawing d;
   d.numbers = draw_distinct<6>(random, 1, 60);
   exchange_sort(d.numbers.data(), d.numbers.data() + d.numbers.size());
@@ -45,13 +45,13 @@ LottoDrawing draw_lotto(Random& random) {
   return d;
 }
 
-std::array<int, 20> draw_keno(Random& random) {
+std::array<int, 20> draw_keno(RandomSource& random) {
   std::array<int, 20> numbers = draw_distinct<20>(random, 1, 80);
   exchange_sort(numbers.data(), numbers.data() + numbers.size());
   return numbers;
 }
 
-std::array<int, 4> draw_one_number(Random& random) {
+std::array<int, 4> draw_one_number(RandomSource& random) {
   std::array<int, 4> digits{};
   for (int& d : digits) d = random.between(1, 9);
   return digits;

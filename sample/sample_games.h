@@ -14,11 +14,11 @@ struct LottoDrawing {
   int bonus = 0;
 };
 
-LottoDrawing draw_lotto(Random& random);
+LottoDrawing draw_lotto(RandomSource& random);
 // Twenty distinct numbers from 1 to 80, ascending.
-std::array<int, 20> draw_keno(Random& random);
+std::array<int, 20> draw_keno(RandomSource& random);
 // Four digits from 1 to 9 drawn independently: repeats happen.
-std::array<int, 4> draw_one_number(Random& random);
+std::array<int, 4> draw_one_number(RandomSource& random);
 
 // The plain exchange sort of the drawings: neighbours are compared from the first pair on and,
 // after every exchange, the comparing starts again at the first pair.

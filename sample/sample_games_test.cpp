@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/console/scripted_console.h"
+#include "common/testing/scripted_random.h"
 #include "common/testing/stepping_clock.h"
 #include "sample/title_arts.h"
 
@@ -45,8 +46,7 @@ TEST(Drawings, KeepTheirRulesOverManySeeds) {
   std::set<int> digits_seen;
   int repeats = 0;
   for (int seed = 0; seed < 500; ++seed) {
-    Random random;
-    random.seed(seed + 0.5);
+    Random random(seed + 0.5);
     const LottoDrawing lotto = draw_lotto(random);
     ASSERT_TRUE(distinct_ascending(lotto.numbers, 1, 60)) << seed;
     ASSERT_GE(lotto.bonus, 1);
@@ -59,6 +59,26 @@ TEST(Drawings, KeepTheirRulesOverManySeeds) {
   }
   EXPECT_EQ(digits_seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "never 0, every 1 to 9";
   EXPECT_GT(repeats, 0) << "a digit may come twice";
+}
+
+// A number equal to an earlier one is drawn again; so is a Bonus Number equal to one of the six.
+TEST(Drawings, RepeatsAreDrawnAgain) {
+  auto lotto_dice = testing::ScriptedRandom::draws({60, 5, 60, 1, 5, 9, 12, 33, 5, 60, 12, 44});
+  const LottoDrawing lotto = draw_lotto(lotto_dice);
+  EXPECT_EQ(lotto.numbers, (std::array<int, 6>{1, 5, 9, 12, 33, 60}));
+  EXPECT_EQ(lotto.bonus, 44);
+  EXPECT_TRUE(lotto_dice.used_up());
+
+  std::vector<int> keno_draws = {20};  // then 20 again before each of 19 down to 1
+  for (int n = 19; n >= 1; --n) keno_draws.insert(keno_draws.end(), {20, n});
+  auto keno_dice = testing::ScriptedRandom::draws(keno_draws);
+  std::array<int, 20> one_to_twenty{};
+  for (int i = 0; i < 20; ++i) one_to_twenty[i] = i + 1;
+  EXPECT_EQ(draw_keno(keno_dice), one_to_twenty);
+  EXPECT_TRUE(keno_dice.used_up());
+
+  auto digit_dice = testing::ScriptedRandom::draws({7, 7, 1, 7});
+  EXPECT_EQ(draw_one_number(digit_dice), (std::array<int, 4>{7, 7, 1, 7})) << "kept as drawn";
 }
 
 TEST(Drawings, NumbersBelowTenTakeAnExtraBlank) {
@@ -88,11 +108,7 @@ TEST(TitlePause, EndsAfterOneSecondAlsoAcrossMidnight) {
     double start, step;
     int readings;
   } cases[] = {
-      {100.0, 0.25, 5},
-      {100.0, 0.6, 3},
-      {86399.5, 0.25, 5},
-      {86399.9, 0.25, 5},
-      {86399.0, 0.25, 5},
+      {100.0, 0.25, 5}, {100.0, 0.6, 3}, {86399.5, 0.25, 5}, {86399.9, 0.25, 5}, {86399.0, 0.25, 5},
   };
   for (const auto& c : cases) {
     ScriptedConsole console;

@@ -85,7 +85,7 @@ int ask_game(Console& c) {
   }
 }
 
-void show_lotto(Screen& s, Random& random) {
+void show_lotto(Screen& s, RandomSource& random) {
   const LottoDrawing d = draw_lotto(random);
   s.locate(14, 10);
   s.color(kBrown, kBlack);
@@ -97,7 +97,7 @@ void show_lotto(Screen& s, Random& random) {
   s.print("Bonus Number: " + drawn_number(d.bonus));
 }
 
-void show_keno(Screen& s, Random& random) {
+void show_keno(Screen& s, RandomSource& random) {
   const auto numbers = draw_keno(random);
   s.locate(14, 5);
   s.color(kCyan, kBlack);
@@ -109,13 +109,13 @@ void show_keno(Screen& s, Random& random) {
   for (int i = 10; i < 20; ++i) s.print(drawn_number(numbers[i]));
 }
 
-void show_one_number(Screen& s, Random& random) {
+void show_one_number(Screen& s, RandomSource& random) {
   std::string digits;
   for (int d : draw_one_number(random)) digits += static_cast<char>('0' + d);
   s.print_at(15, 23, kMagenta, kBlack, "Four digits drawn:  " + digits);
 }
 
-void show_drawing(Console& c, Random& random, int game) {
+void show_drawing(Console& c, RandomSource& random, int game) {
   Screen& s = c.screen();
   s.color(kGreen, kBlack);
   s.clear();
@@ -144,8 +144,7 @@ ModuleName run(Context& context) {
   s.color(kGreen, kBlack);
   s.clear();
   s.show_cursor();
-  Random random;
-  random.seed(reduced_seed(context.clock.seconds_since_midnight()));
+  Random random(reduced_seed(seed_from_clock(context.clock)));
   show_title_sequence(context);
   for (;;) {
     const int game = ask_game(c);

@@ -18,7 +18,7 @@ struct GameRun {
   explicit GameRun(double clock_start = 36000.5) : clock(clock_start, 0.25, 10000) {}
   testing::Scenario sc;
   testing::SteppingClock clock;
-  Context context{sc.console, clock, sc.random, sc.context.data};
+  Context context{sc.console, clock, sc.context.data};
 
   ModuleName run(const std::string& keys) {
     sc.console.type(keys);
@@ -101,8 +101,7 @@ TEST(SampleGamesMenu, OtherKeysRingAndRedraw) {
 TEST(SampleGamesMenu, ReturnGoesBackToTheMainMenu) {
   GameRun g;
   EXPECT_EQ(g.run("\r"), module::kMenu);
-  EXPECT_EQ(g.sc.console.row(12),
-            row_of({{10, "Returning to NUMIRAX Main Menu.  Stand by ... "}}));
+  EXPECT_EQ(g.sc.console.row(12), row_of({{10, "Returning to NUMIRAX Main Menu.  Stand by ... "}}));
   for (int r : {2, 14, 16}) EXPECT_EQ(g.sc.console.row(r), row_of({})) << r;
 }
 

@@ -12,7 +12,8 @@ namespace nmx::testing {
 
 class SteppingClock : public Clock {
  public:
-  SteppingClock(double start, double step, int limit = 1000) : now_(start), step_(step), limit_(limit) {}
+  SteppingClock(double start, double step, int limit = 1000)
+      : now_(start), step_(step), limit_(limit) {}
 
   float seconds_since_midnight() override {
     if (readings_++ >= limit_) throw std::runtime_error("the clock was read too often");

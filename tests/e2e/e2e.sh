@@ -94,5 +94,6 @@ for f in "$(dirname "$0")"/scenarios/*.sh; do
   source "$f"
 done
 
-"scenario_$scenario"
+declare -F "scenario_$scenario" >/dev/null || fail "no scenario is named $scenario"
+"scenario_$scenario" || fail "the scenario ended with status $?"
 echo "1 passed, 0 failed: $scenario"

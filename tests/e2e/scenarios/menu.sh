@@ -38,8 +38,8 @@ scenario_return_and_exit() {
   db=$(fresh_db)
   start_at_main_menu "$db"
   keys 6
-  wait_for "Press any key to return to the Main Menu"
-  keys x
+  wait_for "Which game?"
+  keys Enter
   wait_for "Enter an item number (1-7):"
   screen | grep -qF "N U M I R A X  * * *" && fail "the title screen came back"
   keys 7
