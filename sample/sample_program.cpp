@@ -4,7 +4,7 @@
 
 #include "common/random.h"
 #include "common/seed.h"
-#include "common/ui.h"
+#include "common/ui/ui.h"
 #include "sample/sample_games.h"
 #include "sample/title_arts.h"
 
@@ -25,30 +25,11 @@ void show_title_sequence(Context& context) {
   }
 }
 
-// The box of the menu, in cyan on blue.
-void draw_menu_box(Screen& s) {
-  s.color(kCyan, kBlue);
-  const std::string across(15, static_cast<char>(ui::box::kHorizontal));
-  const std::string side(1, static_cast<char>(ui::box::kVertical));
-  s.locate(4, 30);
-  s.print(std::string(1, static_cast<char>(ui::box::kTopLeft)) + across +
-          static_cast<char>(ui::box::kTopRight));
-  for (int r = 5; r <= 11; ++r) {
-    s.locate(r, 30);
-    s.print(side);
-    s.locate(r, 46);
-    s.print(side);
-  }
-  s.locate(12, 30);
-  s.print(std::string(1, static_cast<char>(ui::box::kBottomLeft)) + across +
-          static_cast<char>(ui::box::kBottomRight));
-}
-
 void draw_menu(Screen& s) {
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   ui::title(s, 2, 29, " SAMPLE GAMES MENU ");
-  draw_menu_box(s);
+  ui::frame(s, 4, 30, 12, 46, kCyan, kBlue);
   ui::text(s, 6, 32, "1. Lotto");
   ui::text(s, 8, 32, "2. Keno");
   ui::text(s, 10, 32, "3. One-Number");
@@ -67,20 +48,17 @@ void draw_menu(Screen& s) {
   for (int i = 0; i < 9; ++i) ui::text(s, 16 + i, 1, explanation[i]);
 }
 
-// The menu until a game is chosen (1 to 3) or Return is pressed (0).
+// The menu until a game is chosen (1 to 3) or Return is pressed (0); any other key rings and the
+// menu is drawn again.
 int ask_game(Console& c) {
   Screen& s = c.screen();
   for (;;) {
     draw_menu(s);
-    c.flush_keys();
-    s.locate(14, 32);
     s.show_cursor();
-    s.color(kCyan, kBlack);
-    s.print("\aWhich game? ");
-    const Key k = c.wait_key();
-    if (k == Key::character(key::kReturn)) return 0;
+    const Key k = ui::choose_key(c, {14, 32, "\aWhich game? ", kCyan}, {.bell = false});
+    if (ui::is_return(k)) return 0;
     const int game = ui::key_value(k);
-    if (game >= 1 && game <= 3) return game;
+    if (game >= kLotto && game <= kOneNumber) return game;
     s.bell();
   }
 }
@@ -88,7 +66,7 @@ int ask_game(Console& c) {
 void show_lotto(Screen& s, RandomSource& random) {
   const LottoDrawing d = draw_lotto(random);
   s.locate(14, 10);
-  s.color(kBrown, kBlack);
+  s.colour(kBrown, kBlack);
   s.print("Six numbers drawn and sorted:  ");
   for (int n : d.numbers) s.print(drawn_number(n));
   s.newline();
@@ -100,7 +78,7 @@ void show_lotto(Screen& s, RandomSource& random) {
 void show_keno(Screen& s, RandomSource& random) {
   const auto numbers = draw_keno(random);
   s.locate(14, 5);
-  s.color(kCyan, kBlack);
+  s.colour(kCyan, kBlack);
   s.print("Twenty numbers drawn, sorted:");
   for (int i = 0; i < 10; ++i) s.print(drawn_number(numbers[i]));
   s.newline();
@@ -117,7 +95,7 @@ void show_one_number(Screen& s, RandomSource& random) {
 
 void show_drawing(Console& c, RandomSource& random, int game) {
   Screen& s = c.screen();
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   show_art(s, game, 4);
   ui::title(s, 1, 29, " SAMPLE GAME #" + std::to_string(game) + " ");
@@ -128,12 +106,7 @@ void show_drawing(Console& c, RandomSource& random, int game) {
   if (game == kLotto) show_lotto(s, random);
   if (game == kKeno) show_keno(s, random);
   if (game == kOneNumber) show_one_number(s, random);
-  c.flush_keys();
-  s.locate(line_row - 1, 16);
-  s.show_cursor();
-  s.color(kWhite, kBlack);
-  s.print("Press any key to return to the Game Menu ...");
-  c.wait_key();
+  ui::press_any_key(c, {line_row - 1, 16, "Press any key to return to the Game Menu ..."});
 }
 
 }  // namespace
@@ -141,7 +114,7 @@ void show_drawing(Console& c, RandomSource& random, int game) {
 ModuleName run(Context& context) {
   Console& c = context.console;
   Screen& s = c.screen();
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   s.show_cursor();
   Random random(reduced_seed(seed_from_clock(context.clock)));
@@ -151,7 +124,7 @@ ModuleName run(Context& context) {
     if (game == 0) break;
     show_drawing(c, random, game);
   }
-  s.color(kGreen, kBlack);
+  s.colour(kGreen, kBlack);
   s.clear();
   ui::text(s, 12, 10, "Returning to NUMIRAX Main Menu.  Stand by ... ");
   return module::kMenu;

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "common/ui.h"
+#include "common/ui/ui.h"
 
 namespace nmx::sample {
 
@@ -56,7 +56,7 @@ int art_colour(int game) {
 
 void show_art(Screen& s, int game, int row) {
   s.locate(row, 1);
-  s.color(art_colour(game), ui::colour::kBlack);
+  s.colour(art_colour(game), ui::colour::kBlack);
   for (std::string_view line : art(game)) {
     s.print(line);
     s.newline();

@@ -8,8 +8,8 @@ void title(Screen& s, int row, int col, std::string_view t) {
   s.print_at(row, col, colour::kWhite, colour::kRed, t);
 }
 
-void frame(Screen& s, int top, int left, int bottom, int right) {
-  s.colour(colour::kBlue, colour::kBlack);
+void frame(Screen& s, int top, int left, int bottom, int right, int fg, int bg) {
+  s.colour(fg, bg);
   const int inner = right - left - 1;
   s.locate(top, left);
   s.print(std::string(1, static_cast<char>(box::kTopLeft)));

@@ -20,8 +20,9 @@ constexpr unsigned char kLeftT = 195, kRightT = 180, kTopT = 194, kBottomT = 193
 
 // A screen title: white on red; the text carries its own leading and trailing blank.
 void title(Screen& s, int row, int col, std::string_view text);
-// A frame in blue: top line, the two sides of each inner row, bottom line.
-void frame(Screen& s, int top, int left, int bottom, int right);
+// A frame in blue (or fg on bg): top line, the two sides of each inner row, bottom line.
+void frame(Screen& s, int top, int left, int bottom, int right, int fg = colour::kBlue,
+           int bg = colour::kBlack);
 // A horizontal divider inside a frame (195, 196s, 180) on one row.
 void divider(Screen& s, int row, int left, int right);
 // n horizontal line characters from (row, col), in brown: the line above an explanation area.
