@@ -70,5 +70,5 @@ scenario_ctrl_s_does_not_freeze() {
   start_at_main_menu "$db"
   keys C-s
   keys 6
-  wait_for "Press any key to return to the Main Menu"
+  wait_for "Which game?"
 }
