@@ -1,9 +1,8 @@
 #include "config/config_program.h"
 
-#include <cstdint>
+#include <string_view>
 
 #include "common/data/hand_off_files.h"
-#include "common/text/number_form.h"
 #include "common/ui/ui.h"
 #include "config/game_configuration_screen.h"
 #include "config/seed_sources_screen.h"
@@ -14,13 +13,13 @@ namespace {
 
 using namespace ui::colour;
 
-const char* const kMenuExplanation[] = {
+constexpr std::string_view kMenuExplanation[] = {
     "  All configuration data will be saved in a file for use each time you run the",
     "  program.  Before exiting the program, you'll be advised if changes were made",
     "  and asked if you wish to save the changes.   A save option will be available",
     "  separately for each of the following types of change:",
 };
-const char* const kChangeTypes[] = {
+constexpr std::string_view kChangeTypes[] = {
     "-- The seed for the random-number generator",
     "-- The permutation sources",
     "-- Bonus Number, Instant Win and Ways-to-Win configurations",
@@ -31,12 +30,11 @@ void draw_menu(Screen& s) {
   s.clear();
   ui::title(s, 1, 28, " GAME CONFIGURATION MENU ");
   ui::frame(s, 2, 14, 11, 66);
-  ui::rule(s, 13, 1, 80);
-  for (int i = 0; i < 4; ++i) ui::text(s, 14 + i, 1, kMenuExplanation[i]);
-  for (int i = 0; i < 3; ++i) ui::text(s, 19 + i, 10, kChangeTypes[i]);
-  ui::text(s, 23, 1,
-           "  The save options allow you to make temporary changes for sample program runs");
-  ui::text(s, 24, 1, "  without having to re-enter previously saved configurations.");
+  ui::explanation(s, 13, 80, kMenuExplanation);
+  ui::lines(s, 19, 10, kChangeTypes);
+  ui::lines(s, 23, 1,
+            {"  The save options allow you to make temporary changes for sample program runs",
+             "  without having to re-enter previously saved configurations."});
   ui::item(s, 3, 16, "1. View/Change Random Seed or Permutation Sources");
   ui::item(s, 5, 16, "2. Configure a New Game");
   ui::item(s, 7, 16, "3. Change Game Configurations for Bonus Number,");
@@ -44,17 +42,12 @@ void draw_menu(Screen& s) {
   ui::item(s, 10, 16, "4. Return to NUMIRAX Main Menu");
 }
 
-// The menu item chosen: one key, echoed by its value; other values ring and ask again.
+// The menu item chosen: one key, echoed by its value; other values are echoed too and asked
+// again, the prompt's own bell being the refusal.
 int ask_menu_item(Console& c) {
-  Screen& s = c.screen();
-  for (;;) {
-    c.flush_keys();
-    ui::prompt(s, 12, 28, "\aEnter a number (1-4): ");
-    s.colour(kGreen, kBlack);
-    const int value = ui::key_value(c.wait_key());
-    s.print(plain_number(static_cast<std::int16_t>(value)));
-    if (value >= 1 && value <= 4) return value;
-  }
+  return ui::key_value(ui::choose_key(
+      c, {12, 28, "\aEnter a number (1-4): "},
+      {.accept = ui::values(1, 4), .echo = ui::Echo::kValue, .echo_refused = true, .bell = false}));
 }
 
 void show_stand_by(Screen& s, const char* text) {

@@ -1,7 +1,6 @@
 #include "config/seed_sources_screen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +24,7 @@ constexpr int kNumberOffset = 19;  // columns from a source's name to its number
 constexpr std::string_view kQuoteRefused = "The character \" cannot be used in a name.";
 constexpr int kQuoteRefusedRow = 24;
 
-const char* const kSourcesExplanation[] = {
+constexpr std::string_view kSourcesExplanation[] = {
     "(Select Item 1 for information about the seed for the random number generator.)",
     "Permutations are rearranged sequences of the digits in a given number - such as",
     "a social security number or birth date - that the program will later display in",
@@ -34,7 +33,7 @@ const char* const kSourcesExplanation[] = {
 };
 
 // Rows 10 to 23 of the seed selection screen; empty texts are the empty lines.
-const char* const kSeedExplanation[] = {
+constexpr std::string_view kSeedExplanation[] = {
     "A computer can generate a series of numbers in which each number bears a random",
     "relationship to the others.  The series is not truly random, however: it is",
     "fixed by a starting value called the seed, and the same seed always produces",
@@ -76,17 +75,6 @@ bool all_digits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A seed typed at choice 4: an optional minus sign and digits, from -32768 to 32767.
-std::optional<std::int16_t> typed_seed(std::string_view entry) {
-  const std::string_view digits = entry.starts_with('-') ? entry.substr(1) : entry;
-  if (digits.empty() || !all_digits(digits)) return std::nullopt;
-  long long value = 0;
-  const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
-  if (error != std::errc{} || end != entry.data() + entry.size()) return std::nullopt;
-  if (value < -32768 || value > 32767) return std::nullopt;
-  return static_cast<std::int16_t>(value);
-}
-
 void draw_sources_screen(Screen& s, const WorkingConfig& config) {
   s.colour(kGreen, kBlack);
   s.clear();
@@ -109,31 +97,18 @@ void draw_sources_screen(Screen& s, const WorkingConfig& config) {
   // One frame for rows 3 to 16, split under the seed lines by the divider on row 6.
   ui::frame(s, 3, 1, 16, 79);
   ui::divider(s, 6, 1, 79);
-  ui::rule(s, 19, 1, 79);
-  for (int i = 0; i < 5; ++i) ui::text(s, 20 + i, 1, kSourcesExplanation[i]);
+  ui::explanation(s, 19, 79, kSourcesExplanation);
 }
 
 // Rows 18 to 24 while a source is edited.
 void draw_edit_explanation(Screen& s) {
-  s.colour(kGreen, kBlack);
-  for (int r = 18; r <= 24; ++r) s.clear_row(r);
+  ui::blank_rows(s, 18, 24);
   ui::prompt(s, 18, 1,
              "Enter new name and press Return, then enter new number and press Return.    ");
-  ui::rule(s, 19, 1, 78);
-  ui::text(s, 20, 1,
-           "To leave either item unchanged, just press Return without entering any data.");
-  ui::text(s, 22, 1, "Limits:  18 characters for names, 12 digits for numbers.");
-  ui::text(s, 23, 1, "         Excess characters or digits will be ignored.");
-}
-
-// An edited line read at (row, col) in the entry colours over `present`, shown first in white.
-std::string read_entry(Console& c, int row, int col, std::string_view present) {
-  Screen& s = c.screen();
-  c.flush_keys();
-  ui::prompt(s, row, col, present);
-  s.locate(row, col);
-  s.colour(kRed, kWhite);
-  return c.read_line();
+  ui::explanation(s, 19, 78,
+                  {"To leave either item unchanged, just press Return without entering any data.",
+                   "", "Limits:  18 characters for names, 12 digits for numbers.",
+                   "         Excess characters or digits will be ignored."});
 }
 
 void edit_name(Console& c, WorkingConfig& config, int n) {
@@ -141,10 +116,9 @@ void edit_name(Console& c, WorkingConfig& config, int n) {
   const Place at = source_place(n);
   bool refusal_shown = false;
   for (;;) {
-    const std::string entry = read_entry(c, at.row, at.col, config.source(n).name);
-    const std::string name = fitted_name(entry);
-    if (!entry.empty() && name.find('"') != std::string::npos) {
-      // The typed line may have run over other entries: draw everything again before asking.
+    const auto entry = ui::ask_replacement(c, at.row, at.col, kNameLength, config.source(n).name);
+    if (entry && entry->find('"') != std::string::npos) {
+      // Draw everything again, so that the refused entry no longer shows, before asking.
       draw_sources_screen(s, config);
       draw_edit_explanation(s);
       s.bell();
@@ -156,7 +130,8 @@ void edit_name(Console& c, WorkingConfig& config, int n) {
       s.colour(kGreen, kBlack);
       s.clear_row(kQuoteRefusedRow);
     }
-    if (entry.empty()) return;
+    if (!entry) return;
+    const std::string name = fitted_name(*entry);
     config.source(n).name = name;
     config.sources_changed = 1;
     ui::text(s, at.row, at.col, name);
@@ -168,15 +143,15 @@ void edit_number(Console& c, WorkingConfig& config, int n) {
   Screen& s = c.screen();
   const Place at{source_place(n).row, source_place(n).col + kNumberOffset};
   for (;;) {
-    std::string entry = read_entry(c, at.row, at.col, config.source(n).number);
-    if (entry.empty()) break;
-    entry.resize(std::min(entry.size(), kNumberLength));
-    if (!all_digits(entry)) {
+    const auto entry =
+        ui::ask_replacement(c, at.row, at.col, kNumberLength, config.source(n).number);
+    if (!entry) break;
+    if (!all_digits(*entry)) {
       ui::warning(s, at.row + 1, at.col, "\aDIGITS ONLY");
       ui::text(s, at.row, at.col, std::string(kNumberLength, ' '));
       continue;
     }
-    config.source(n).number = entry;
+    config.source(n).number = *entry;
     config.sources_changed = 1;
     break;
   }
@@ -187,8 +162,7 @@ void draw_seed_selection_screen(Screen& s, const WorkingConfig& config) {
   s.colour(kGreen, kBlack);
   s.clear();
   ui::title(s, 1, 29, " SEED SELECTION ");
-  ui::rule(s, 9, 1, 79);
-  for (int i = 0; i < 14; ++i) ui::text(s, 10 + i, 1, kSeedExplanation[i]);
+  ui::explanation(s, 9, 79, kSeedExplanation);
   ui::item(s, 3, 3, "1. Use current seed:");
   s.print(plain_number(config.current_seed));
   ui::item(s, 3, 44, "3. Use prior seed:");
@@ -200,17 +174,14 @@ void draw_seed_selection_screen(Screen& s, const WorkingConfig& config) {
 
 // Choice 4: the seed typed by the user, or nothing for an empty entry.
 std::optional<std::int16_t> ask_new_seed(Console& c) {
-  Screen& s = c.screen();
+  constexpr std::string_view kPrompt = "Enter the new seed (-32768 to 32767) and press Return: ";
   for (;;) {
-    c.flush_keys();
-    s.colour(kGreen, kBlack);
-    s.clear_row(8);
-    ui::prompt(s, 8, 1, "Enter the new seed (-32768 to 32767) and press Return: ");
-    s.colour(kGreen, kBlack);
-    const std::string entry = c.read_line();
-    if (entry.empty()) return std::nullopt;
-    if (const auto seed = typed_seed(entry)) return seed;
-    s.bell();
+    ui::blank_rows(c.screen(), 8, 8);
+    // The entry may fill the rest of the row; what is not a seed is refused.
+    const auto entry = ui::ask_number(c, {8, 1, kPrompt}, Screen::kCols - kPrompt.size());
+    if (!entry) return std::nullopt;
+    if (const auto seed = entry->strict_integer(-32768, 32767)) return seed;
+    c.screen().bell();
   }
 }
 
@@ -220,17 +191,11 @@ void seed_selection(Context& context, WorkingConfig& config) {
   Screen& s = c.screen();
   for (;;) {
     draw_seed_selection_screen(s, config);
-    int choice = 0;
-    for (;;) {
-      c.flush_keys();
-      ui::prompt(s, 8, 1, "Press 1, 2, 3 or 4 (any other key will keep the current seed): ");
-      s.colour(kGreen, kBlack);
-      choice = ui::key_value(c.wait_key());
-      s.print(plain(choice));
-      if (choice <= 4) break;
-      s.bell();
-    }
-    switch (choice) {
+    // Any key but a digit is 0 and keeps the seed; "5" to "9" are echoed and refused.
+    const Key key = ui::choose_key(
+        c, {8, 1, "Press 1, 2, 3 or 4 (any other key will keep the current seed): "},
+        {.accept = ui::values(0, 4), .echo = ui::Echo::kValue, .echo_refused = true});
+    switch (ui::key_value(key)) {
       case 2:
         config.current_seed = seed_from_clock(context.clock);
         config.sources_changed = 1;
@@ -260,10 +225,8 @@ void seed_and_permutation(Context& context, WorkingConfig& config) {
   Screen& s = c.screen();
   for (;;) {
     draw_sources_screen(s, config);
-    c.flush_keys();
-    ui::prompt(s, 18, 1, "Enter number (1-9) of item to change, or press Return for no change: ");
-    s.colour(kGreen, kBlack);
-    const int choice = ui::key_value(c.wait_key());
+    const int choice = ui::key_value(ui::choose_key(
+        c, {18, 1, "Enter number (1-9) of item to change, or press Return for no change: "}));
     if (choice == 0) return;
     s.print(plain(choice));
     if (choice == 1) {

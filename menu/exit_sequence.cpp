@@ -25,21 +25,16 @@ bool ask_keep(Console& c, std::string_view question) {
 void show_recovery_advice(Screen& s) {
   s.colour(kGreen, kBlack);
   s.clear();
-  const char* const lines[] = {
-      "The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'.",
-      "If you saved changes by mistake, you can recover the prior configuration",
-      "right now by deleting the NUMIRAX.CFG file and renaming OLD.CFG, as follows:",
-  };
-  for (int i = 0; i < 3; ++i) s.print_at(12 + i, 1, kGreen, kBlack, lines[i]);
-  s.print_at(16, 10, kGreen, kBlack, "> DEL NUMIRAX.CFG");
-  s.print_at(17, 10, kGreen, kBlack, "> REN OLD.CFG NUMIRAX.CFG");
-  const char* const warning[] = {
-      "WARNING:  This procedure will undo ALL changes made during this program run,",
-      "including any new-game configurations.  Do NOT use this procedure if you con-",
-      "figured a new game during this program run AND saved any numbers applicable to",
-      "the new game (numbers selected for bets, numbers bet on, or numbers drawn).",
-  };
-  for (int i = 0; i < 4; ++i) s.print_at(19 + i, 1, kGreen, kBlack, warning[i]);
+  ui::lines(s, 12, 1,
+            {"The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'.",
+             "If you saved changes by mistake, you can recover the prior configuration",
+             "right now by deleting the NUMIRAX.CFG file and renaming OLD.CFG, as follows:"});
+  ui::lines(s, 16, 10, {"> DEL NUMIRAX.CFG", "> REN OLD.CFG NUMIRAX.CFG"});
+  ui::lines(s, 19, 1,
+            {"WARNING:  This procedure will undo ALL changes made during this program run,",
+             "including any new-game configurations.  Do NOT use this procedure if you con-",
+             "figured a new game during this program run AND saved any numbers applicable to",
+             "the new game (numbers selected for bets, numbers bet on, or numbers drawn)."});
 }
 
 }  // namespace
@@ -90,17 +85,18 @@ bool run_exit_sequence(Context& context, const WorkingConfig& config, const Bloc
                          (config.sources_changed == 1 && !choices.keep_sources) ||
                          (config.games_changed == 1 && !choices.keep_games) ||
                          config.new_games == 1;
-  ui::rule(s, 18, 1, 72);
-  ui::text(s, 19, 1, "Press N if you do NOT wish to quit; press any other key to exit to DOS.");
-  ui::text(s, 21, 1, std::string(will_save ? "The indicated" : "No") + " change(s) will be saved.");
+  const std::string saved =
+      std::string(will_save ? "The indicated" : "No") + " change(s) will be saved.";
+  ui::explanation(
+      s, 18, 72,
+      {"Press N if you do NOT wish to quit; press any other key to exit to DOS.", "", saved});
 
   if (!ui::ask_yes_no(
           c, {.row = 17, .col = 1, .text = "Do you want to QUIT now? <Y> ", .answer_fg = kWhite},
           /*default_yes=*/true))
     return false;
   s.colour(kGreen, kBlack);
-  s.locate(17, 1);
-  s.print(std::string(79, ' '));
+  s.clear_row(17, 79);
   s.locate(17, 1);
 
   if (!will_save) {

@@ -31,7 +31,7 @@ const MenuItem kItems[] = {
     {"7. Exit to Disk Operating System (DOS)", nullptr},
 };
 
-const char* const kDisclaimer[] = {
+constexpr std::string_view kDisclaimer[] = {
     "  NUMIRAX is supplied as it is, without warranty of any kind, express or",
     "  implied, including fitness for any particular purpose.  Its maker is not",
     "  liable for any loss or damage that comes from its use, including losses",
@@ -47,7 +47,7 @@ void draw_title_top(Screen& s) {
   s.print_at(4, 24, kRed, kBlack,
              "Version " NUMIRAX_VERSION " for lotteries, Keno and number games");
   s.print_at(5, 28, kRed, kBlack, "Made by the NUMIRAX developers, 2026");
-  for (int i = 0; i < 7; ++i) s.print_at(8 + i, 1, kCyan, kBlack, kDisclaimer[i]);
+  ui::lines(s, 8, 1, kDisclaimer, kCyan);
   ui::frame(s, 7, 1, 15, 76);
 }
 
@@ -55,18 +55,16 @@ void draw_title_top(Screen& s) {
 void draw_title_rest(Console& c) {
   Screen& s = c.screen();
   ui::rule(s, 17, 2, 74);
-  ui::text(s, 18, 1, "  Explanations and instructions for any item requiring your action will be");
-  ui::text(s, 19, 1, "  found in this position on the screen, i.e. below a line under any prompt");
-  ui::text(s, 20, 1, "  that requires keyboard input.");
+  ui::lines(s, 18, 1,
+            {"  Explanations and instructions for any item requiring your action will be",
+             "  found in this position on the screen, i.e. below a line under any prompt",
+             "  that requires keyboard input."});
   s.print_at(22, 1, kMagenta, kBlack,
              "  This copy of NUMIRAX may be shared freely, as long as it is shared whole.");
-  ui::text(s, 24, 1,
-           "  For assistance, see README.md in the NUMIRAX folder: it explains how to run,");
-  ui::text(s, 25, 1, "  test and install the program, and where to report a problem.");
-  c.flush_keys();
-  ui::prompt(s, 16, 3, "Press any key to begin . . . . . ");
-  s.colour(kGreen, kBlack);
-  c.wait_key();
+  ui::lines(s, 24, 1,
+            {"  For assistance, see README.md in the NUMIRAX folder: it explains how to run,",
+             "  test and install the program, and where to report a problem."});
+  ui::press_any_key(c, {16, 3, "Press any key to begin . . . . . "});
 }
 
 void draw_main_menu(Console& c) {
@@ -77,13 +75,18 @@ void draw_main_menu(Console& c) {
   ui::frame(s, 4, 14, 18, 66);
   for (int i = 0; i < 7; ++i) ui::item(s, 5 + 2 * i, 16, kItems[i].text);
   c.flush_keys();
-  ui::text(s, 22, 14, "Press Function Key F1 to F7 for Item 1-7 description.");
-  ui::text(s, 23, 14, "Press Function Key F8 for info on using your printer.");
-  ui::text(s, 24, 14, "Press Function Key F9 for info on Playing-Card games.");
-  ui::text(s, 25, 14, "Press Function Key F10 for some general instructions.");
+  ui::lines(s, 22, 14,
+            {"Press Function Key F1 to F7 for Item 1-7 description.",
+             "Press Function Key F8 for info on using your printer.",
+             "Press Function Key F9 for info on Playing-Card games.",
+             "Press Function Key F10 for some general instructions."});
   ui::rule(s, 21, 14, 53);
-  ui::prompt(s, 20, 15, "\aEnter an item number (1-7):  ");
-  s.locate(20, 44);
+}
+
+// The main menu's key: every key is taken, the menu is drawn again after a refused one. The
+// answer is awaited at row 20, column 44.
+Key ask_menu_key(Console& c) {
+  return ui::choose_key(c, {20, 15, "\aEnter an item number (1-7):  "});
 }
 
 // A new run: title screen, seed from the clock, configuration file.
@@ -124,7 +127,7 @@ ModuleName run(Context& context) {
 
   for (;;) {
     draw_main_menu(c);
-    const Key k = c.wait_key();
+    const Key k = ask_menu_key(c);
     if (k.extended()) {
       help::show(c, k.scan);
       continue;
