@@ -216,6 +216,15 @@ TEST(SourceEditing, NamesAreCutOrFilledTo18) {
   }
 }
 
+// Typing stops at the 18 characters of the name: the number beside it is not typed over.
+TEST(SourceEditing, LongNameStaysInItsField) {
+  ConfigRun r;
+  r.run_until_waiting("12A name much longer than eighteen\r");
+  EXPECT_TRUE(r.shows(9, 7, "A name much longer 0       "));
+  EXPECT_EQ(r.colour(9, 7), std::pair(2, 0));
+  EXPECT_EQ(r.colour(9, 26), std::pair(7, 0));
+}
+
 TEST(SourceEditing, NumbersAreDigitsCutTo12) {
   const struct {
     std::string typed;
