@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "common/data/data_test_support.h"
 #include "common/data/empty_data_base.h"
+#include "common/testing/data_test_support.h"
 
 namespace nmx {
 namespace {

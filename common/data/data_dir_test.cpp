@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "common/data/data_test_support.h"
 #include "common/data_error.h"
+#include "common/testing/data_test_support.h"
 
 namespace nmx {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/data/config_file.h"
-#include "common/data/data_test_support.h"
 #include "common/data/hand_off_files.h"
+#include "common/testing/data_test_support.h"
 
 namespace nmx {
 namespace {

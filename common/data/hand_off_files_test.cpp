@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/data/data_test_support.h"
+#include "common/testing/data_test_support.h"
 
 namespace nmx {
 namespace {
