@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace nmx {
 
@@ -9,11 +10,44 @@ namespace nmx {
 class DataError : public std::runtime_error {
  public:
   DataError(const std::string& file_name, const std::string& what)
-      : std::runtime_error(file_name + ": " + what), file_name_(file_name) {}
+      : std::runtime_error(file_name + ": " + what), file_name_(file_name), detail_(what) {}
   const std::string& file_name() const { return file_name_; }
+  // What is wrong, without the file name.
+  const std::string& detail() const { return detail_; }
 
  private:
   std::string file_name_;
+  std::string detail_;
 };
+
+// Runs a read and names the place in the file ("game 3", "drawing 17") in any DataError it throws.
+template <typename Read>
+auto read_at(const std::string& place, Read read) {
+  try {
+    return read();
+  } catch (const DataError& e) {
+    throw DataError(e.file_name(), place + ": " + e.detail());
+  }
+}
+
+// An item of a damaged file as a message shows it: in double quotes, cut to 40 bytes, every byte
+// that is not printable ASCII (and the backslash) escaped as \xHH, so that a message stays one line
+// of plain text whatever the file holds.
+inline std::string quoted_item(std::string_view item) {
+  constexpr std::size_t kMax = 40;
+  constexpr const char* kHex = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (char c : item.substr(0, kMax)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '\\') {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + (item.size() > kMax ? "...\"" : "\"");
+}
 
 }  // namespace nmx

@@ -10,23 +10,6 @@ namespace {
 constexpr int kMaxDrawings = 99;
 constexpr int kMaxOneNumberDrawings = kMaxOneNumberCount + 1;
 
-// The part of a DataError after "FILE: ", to be repeated with the place where it happened.
-std::string detail_of(const DataError& e) {
-  std::string what = e.what();
-  const std::string prefix = e.file_name() + ": ";
-  return what.starts_with(prefix) ? what.substr(prefix.size()) : what;
-}
-
-// Runs a read and names the place in the file (a game, a source) in any error it throws.
-template <typename Read>
-auto read_at(const std::string& file_name, const std::string& place, Read read) {
-  try {
-    return read();
-  } catch (const DataError& e) {
-    throw DataError(file_name, place + ": " + detail_of(e));
-  }
-}
-
 std::string game_place(int game_number) {
   return game_number > 0 ? "game " + std::to_string(game_number) : std::string("a game");
 }
@@ -42,7 +25,7 @@ void write_record_line(WriteWriter& out, const GameRecord& g) {
 
 // The record line, with the fields that decide the blocks that follow checked against their room.
 GameRecord read_record_line(WriteReader& in, int game_number) {
-  return read_at(in.file_name(), game_place(game_number), [&] {
+  return read_at(game_place(game_number), [&] {
     GameRecord g;
     g.name = in.text();
     for (std::int16_t* field : {&g.drawings, &g.lowest, &g.highest, &g.winning_numbers,
@@ -100,7 +83,7 @@ void read_keno_block(WriteReader& in, GameRecord& g, int maximum) {
 ConfigFile parse_config(const std::string& text) {
   WriteReader in(text, kConfigFile);
   ConfigFile file;
-  file.seed = read_at(kConfigFile, "seed", [&] { return in.number(); });
+  file.seed = read_at("seed", [&] { return in.number(); });
   for (int s = 1; s <= kGames; ++s) file.sources[s - 1] = read_source(in, s);
   for (int g = 1; g <= kGames; ++g) {
     const GameRecord& game = file.games[g - 1] = read_game(in, g);
@@ -144,13 +127,12 @@ std::string merged_config_text(const std::string& old_text, const WorkingConfig&
     if (current.winning_numbers == 1) {
       const int counts = current.drawings - 1;
       if (marks.one_number_absent.at(g - 1) == 0)
-        read_at(kConfigFile, game_place(g),
-                [&] { return read_one_number_block(in, old_blocks, counts); });
+        read_at(game_place(g), [&] { return read_one_number_block(in, old_blocks, counts); });
       write_one_number_block(out, use_current ? current : old_blocks, counts);
     }
     if (current.keno_maximum > 0) {
       if (marks.keno_absent.at(g - 1) == 0)
-        read_at(kConfigFile, game_place(g),
+        read_at(game_place(g),
                 [&] { return read_keno_block(in, old_blocks, current.keno_maximum); });
       write_keno_block(out, use_current ? current : old_blocks, current.keno_maximum);
     }
@@ -168,7 +150,7 @@ void write_source(WriteWriter& out, const PermutationSource& source) {
 }
 
 PermutationSource read_source(WriteReader& in, int s) {
-  return read_at(in.file_name(), "source " + std::to_string(s), [&] {
+  return read_at("source " + std::to_string(s), [&] {
     PermutationSource source;
     source.name = in.text();
     source.number = in.text();
@@ -184,7 +166,7 @@ void write_game(WriteWriter& out, const GameRecord& game) {
 
 GameRecord read_game(WriteReader& in, int game_number) {
   GameRecord game = read_record_line(in, game_number);
-  read_at(in.file_name(), game_place(game_number), [&] {
+  read_at(game_place(game_number), [&] {
     if (game.has_one_number_block()) read_one_number_block(in, game, game.drawings - 1);
     if (game.has_keno_block()) read_keno_block(in, game, game.keno_maximum);
   });
@@ -204,6 +186,12 @@ std::string config_file_text(const ConfigFile& file) {
   return out.content();
 }
 
+std::string empty_config_text() {
+  ConfigFile file;
+  for (PermutationSource& source : file.sources) source = {"(not named).......", "0"};
+  return config_file_text(file);
+}
+
 void save_config_file(const DataDir& dir, const WorkingConfig& config, const BlockMarks& marks,
                       ExitChoices choices) {
   // Everything is read and checked before the first byte is written.
@@ -215,7 +203,7 @@ void save_config_file(const DataDir& dir, const WorkingConfig& config, const Blo
     parse_config(new_text);
   } catch (const DataError& e) {
     throw DataError(kConfigFile,
-                    "does not fit the games loaded at the start of the run (" + detail_of(e) + ")");
+                    "does not fit the games loaded at the start of the run (" + e.detail() + ")");
   }
 
   // CFG.TMP flushed, OLD.CFG replaced atomically, then CFG.TMP renamed over NUMIRAX.CFG.

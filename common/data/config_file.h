@@ -32,6 +32,8 @@ struct ConfigFile {
 // Only blank lines may follow the nine games; anything else means the file is damaged.
 ConfigFile load_config_file(const DataDir& dir);
 std::string config_file_text(const ConfigFile& file);
+// A new data base: no seed, unnamed sources with number "0", nine empty slots.
+std::string empty_config_text();
 
 // The exit choices: true keeps the file's value for that kind of change.
 struct ExitChoices {

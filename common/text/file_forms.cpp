@@ -18,14 +18,6 @@ bool is_line_end(char c) {
   return c == '\r' || c == '\n';
 }
 
-// A damaged file can hold anything; the message keeps to one short line.
-std::string shown(std::string_view item) {
-  constexpr std::size_t kMax = 40;
-  std::string out = "\"";
-  for (char c : item.substr(0, kMax)) out += (static_cast<unsigned char>(c) < ' ') ? '?' : c;
-  return out + (item.size() > kMax ? "...\"" : "\"");
-}
-
 // A number as the files hold it: optional sign, digits with an optional point (at least one
 // digit), optional exponent with "E" or "D". Returns false for anything else or out of range.
 template <typename T>
@@ -66,7 +58,7 @@ bool parse_number(std::string_view token, T& value) {
 std::int16_t whole_number(double v, std::string_view token, const std::string& file_name) {
   if (v != std::floor(v) || v < -32768 || v > 32767)
     throw DataError(file_name,
-                    "expected a whole number from -32768 to 32767, found " + shown(token));
+                    "expected a whole number from -32768 to 32767, found " + quoted_item(token));
   return static_cast<std::int16_t>(v);
 }
 
@@ -98,12 +90,14 @@ void PrintWriter::append(const std::string& item) {
   column_ += static_cast<int>(item.size());
 }
 
+void PrintWriter::zone_end() {
+  // The next zone start beyond the current column; a file line has no width limit.
+  const int zone_start = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+  append(std::string(zone_start - column_, ' '));
+}
+
 void PrintWriter::zoned_item(const std::string& item) {
-  if (column_ > 1) {
-    // The next zone start beyond the current column; a file line has no width limit.
-    const int zone_start = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
-    append(std::string(zone_start - column_, ' '));
-  }
+  if (column_ > 1) zone_end();
   append(item);
 }
 
@@ -142,7 +136,7 @@ double PrintReader::number() {
   std::string_view token = next_token();
   double v = 0;
   if (!parse_number(token, v))
-    throw DataError(file_name_, "expected a number, found " + shown(token));
+    throw DataError(file_name_, "expected a number, found " + quoted_item(token));
   return v;
 }
 
@@ -150,7 +144,7 @@ float PrintReader::single() {
   std::string_view token = next_token();
   float v = 0;
   if (!parse_number(token, v))
-    throw DataError(file_name_, "expected a number, found " + shown(token));
+    throw DataError(file_name_, "expected a number, found " + quoted_item(token));
   return v;
 }
 
@@ -158,7 +152,7 @@ std::int16_t PrintReader::integer() {
   std::string_view token = next_token();
   double v = 0;
   if (!parse_number(token, v))
-    throw DataError(file_name_, "expected a number, found " + shown(token));
+    throw DataError(file_name_, "expected a number, found " + quoted_item(token));
   return whole_number(v, token, file_name_);
 }
 
@@ -230,13 +224,14 @@ std::string WriteReader::next_item(const char* what) {
   if (content_[pos_] == '"') {
     const std::size_t close = content_.find_first_of("\"\r\n", pos_ + 1);
     if (close == std::string::npos || content_[close] != '"')
-      throw DataError(file_name_, "text without its closing quote: " +
-                                      shown(std::string_view(content_).substr(pos_, close - pos_)));
+      throw DataError(file_name_,
+                      "text without its closing quote: " +
+                          quoted_item(std::string_view(content_).substr(pos_, close - pos_)));
     item = content_.substr(pos_, close + 1 - pos_);
     pos_ = close + 1;
     skip_blanks();
     if (pos_ < content_.size() && content_[pos_] != ',' && !is_line_end(content_[pos_]))
-      throw DataError(file_name_, "unexpected characters after the text " + shown(item));
+      throw DataError(file_name_, "unexpected characters after the text " + quoted_item(item));
   } else {
     const std::size_t start = pos_;
     while (pos_ < content_.size() && content_[pos_] != ',' && !is_line_end(content_[pos_])) ++pos_;
@@ -251,7 +246,7 @@ double WriteReader::number() {
   const std::string item = next_item("a number");
   double v = 0;
   if (item.empty() || item.front() == '"' || !parse_number(item, v))
-    throw DataError(file_name_, "expected a number, found " + shown(item));
+    throw DataError(file_name_, "expected a number, found " + quoted_item(item));
   return v;
 }
 
@@ -259,14 +254,14 @@ std::int16_t WriteReader::integer() {
   const std::string item = next_item("a number");
   double v = 0;
   if (item.empty() || item.front() == '"' || !parse_number(item, v))
-    throw DataError(file_name_, "expected a number, found " + shown(item));
+    throw DataError(file_name_, "expected a number, found " + quoted_item(item));
   return whole_number(v, item, file_name_);
 }
 
 std::string WriteReader::text() {
   const std::string item = next_item("a text");
   if (item.size() < 2 || item.front() != '"')
-    throw DataError(file_name_, "expected a text in double quotes, found " + shown(item));
+    throw DataError(file_name_, "expected a text in double quotes, found " + quoted_item(item));
   return item.substr(1, item.size() - 2);
 }
 

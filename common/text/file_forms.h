@@ -21,6 +21,8 @@ class PrintWriter {
   void zoned(std::int16_t v);
   void zoned(float v);
   void zoned(double v);
+  // Blanks up to the next zone start, as a zoned list puts them before its next item.
+  void zone_end();
   // A string field on a line of its own (any line in progress is ended first).
   void text_line(std::string_view text);
   // End the current line with CR LF.

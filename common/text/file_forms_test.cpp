@@ -40,6 +40,25 @@ TEST(PrintWriter, RandsetLine) {
   EXPECT_EQ(out.content(), " 0 " + std::string(11, ' ') + " 0 \r\n");
 }
 
+TEST(PrintWriter, ZoneEndPadsToTheNextZoneStart) {
+  const struct {
+    const char* item;  // written at column 1, then padded
+    std::size_t width;
+  } cases[] = {{"", 14},
+               {" 1 ", 14},
+               {" 1234567890 ", 14},
+               {" 12345678901 ", 14},
+               {" 123456789012 ", 28},
+               {" 123456789012345 ", 28}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    PrintWriter out;
+    if (*c.item) out.number(std::stod(c.item));
+    out.zone_end();
+    EXPECT_EQ(out.content(), c.item + std::string(c.width - std::string(c.item).size(), ' '));
+  }
+}
+
 TEST(PrintWriter, ZonesFollowTheCurrentColumn) {
   PrintWriter out;
   out.zoned(123456.7f);         // columns 1-10

@@ -1,0 +1,113 @@
+#include "common/data/numbers_drawn_file.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/data_error.h"
+#include "common/text/file_forms.h"
+#include "common/text/number_form.h"
+
+namespace nmx {
+namespace {
+
+std::size_t numbers_per_record(const GameRecord& record) {
+  return record.one_number() ? 1 : static_cast<std::size_t>(record.drawings);
+}
+
+std::string range_text(const GameRecord& r) {
+  return std::to_string(r.lowest) + " to " + std::to_string(r.highest);
+}
+
+// The drawings of the file's text, each checked against the game.
+std::vector<DrawnNumbers> parse(const std::string& text, const std::string& name,
+                                const GameRecord& record) {
+  PrintReader in(text, name);
+  std::vector<DrawnNumbers> drawings;
+  if (in.at_end()) return drawings;
+  if (!record.configured())
+    throw DataError(name, "holds drawings of a game that is not configured");
+  while (!in.at_end()) {
+    read_at("drawing " + std::to_string(drawings.size() + 1), [&] {
+      DrawnNumbers drawn;
+      for (std::size_t i = 0; i < numbers_per_record(record); ++i)
+        drawn.numbers.push_back(in.number());
+      drawn.bonus = in.number();
+      if (const std::string fault = drawn_numbers_fault(record, drawn); !fault.empty())
+        throw DataError(name, fault);
+      drawings.push_back(std::move(drawn));
+    });
+  }
+  return drawings;
+}
+
+}  // namespace
+
+std::string numbers_drawn_file_name(int game) {
+  return "NMX$WIN" + std::to_string(game) + ".DAT";
+}
+
+std::string drawn_numbers_fault(const GameRecord& r, const DrawnNumbers& drawn) {
+  if (drawn.numbers.size() != numbers_per_record(r))
+    return std::to_string(drawn.numbers.size()) + " numbers, not " +
+           std::to_string(numbers_per_record(r));
+  for (std::size_t i = 0; i < drawn.numbers.size(); ++i) {
+    const double v = drawn.numbers[i];
+    const std::string what = "number " + std::to_string(i + 1) + " is " + decimal_text(v);
+    if (v < 0 || v != std::floor(v)) return what + ", not a whole number of 0 or more";
+    if (r.one_number()) {
+      if (v >= std::pow(10.0, r.drawings))
+        return what + ", more than " + std::to_string(r.drawings) + " digits";
+    } else {
+      if (v < r.lowest || v > r.highest) return what + ", not " + range_text(r);
+      if (i > 0 && v <= drawn.numbers[i - 1]) return what + ", not above the number before it";
+    }
+  }
+  const double b = drawn.bonus;
+  if (b != std::floor(b) || (b != 0 && (b < r.lowest || b > r.highest)))
+    return "the Bonus Number is " + decimal_text(b) + ", not 0 or " + range_text(r);
+  return "";
+}
+
+std::vector<DrawnNumbers> read_numbers_drawn(const DataDir& dir, int game,
+                                             const GameRecord& record) {
+  const std::string name = numbers_drawn_file_name(game);
+  return parse(dir.read(name), name, record);
+}
+
+std::string numbers_drawn_record_text(const GameRecord& record, const DrawnNumbers& drawn) {
+  PrintWriter out;
+  for (double v : drawn.numbers) out.number(v);
+  out.number(drawn.bonus);
+  if (!record.one_number()) out.end_line();
+  return out.content();
+}
+
+void append_numbers_drawn(const DataDir& dir, int game, const GameRecord& record,
+                          const DrawnNumbers& drawn) {
+  const std::string name = numbers_drawn_file_name(game);
+  if (const std::string fault = drawn_numbers_fault(record, drawn); !fault.empty())
+    throw std::invalid_argument(name + ": a drawing that the file cannot hold: " + fault);
+  const std::string old_text = dir.read(name);
+  parse(old_text, name, record);
+  dir.write(name, old_text + numbers_drawn_record_text(record, drawn));
+}
+
+void shorten_numbers_drawn(const DataDir& dir, int game, const GameRecord& record) {
+  const std::string name = numbers_drawn_file_name(game);
+  const std::vector<DrawnNumbers> drawings = read_numbers_drawn(dir, game, record);
+  PrintWriter out;
+  long long count = 0;
+  for (const DrawnNumbers& drawn : drawings) {
+    count += static_cast<long long>(numbers_per_record(record));
+    if (count < kShortenedNumbersKept) continue;
+    for (double v : drawn.numbers) {
+      out.number(v);
+      out.zone_end();
+    }
+    out.number(drawn.bonus);
+    out.zone_end();
+  }
+  dir.write(name, out.content(), kShortenedNumbersTemp);
+}
+
+}  // namespace nmx

@@ -1,0 +1,148 @@
+#include "common/data/status_files.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "common/data/empty_data_base.h"
+#include "common/data_error.h"
+#include "common/testing/data_test_support.h"
+
+namespace nmx {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// Games 1 a 6 of 49 Lotto, 2 a 4-digit one-number game, 3 a Keno game; the rest not configured.
+GameRecords sample_games() {
+  GameRecords games{};
+  games[0] = lotto_game().record;
+  games[1] = daily4_game().record;
+  games[2] = keno15_game().record;
+  return games;
+}
+
+std::string zoned(const std::vector<std::string>& items) {
+  std::string line;
+  for (const std::string& item : items) {
+    if (!line.empty()) line += std::string(14 - line.size() % 14, ' ');
+    line += item;
+  }
+  return line;
+}
+
+TEST(StatusFilesTest, EmptyFormsReadAsNoDrawingAndNoWinnings) {
+  TestDataDir t;
+  write_empty_data_base(t.dir());
+  EXPECT_EQ(read_last_drawings(t.dir(), sample_games()), LastDrawings{});
+  EXPECT_EQ(read_won_lost(t.dir()), WonLostRecords{});
+  EXPECT_TRUE(read_drawing_results(t.dir(), 4).empty());
+  EXPECT_TRUE(drawing_entry_permitted(kNoDrawingDate, kNoWinningsDate));
+}
+
+TEST(StatusFilesTest, SavingADrawingRewritesTheLastDrawingsAndAppendsToTheHistory) {
+  TestDataDir t;
+  write_empty_data_base(t.dir());
+  const GameRecords games = sample_games();
+  LastDrawings drawings = read_last_drawings(t.dir(), games);
+  drawings[0] = {"25 DEC 87", {{5, 12, 19, 23, 41, 49}, 7}};
+  drawings[1] = {"5 JAN 09", {{4446}, 0}};
+  save_drawing(t.dir(), 1, games, drawings);
+  save_drawing(t.dir(), 2, games, drawings);
+  const Files files = t.snapshot();
+  EXPECT_EQ(files.at("NMX$DRAW.DAT"),
+            crlf({"25 DEC 87", " 5  12  19  23  41  49  7 ", "5 JAN 09", " 4446  0 "}) +
+                repeat(crlf({"None", " 0 "}), 7));
+  EXPECT_EQ(files.at("NMX$WIN1.DAT"), crlf({" 5  12  19  23  41  49  7 "}));
+  EXPECT_EQ(files.at("NMX$WIN2.DAT"), " 4446  0 ");
+  EXPECT_EQ(files.size(), 33u);  // no temporary file left
+  EXPECT_EQ(read_last_drawings(t.dir(), games), drawings);
+
+  // The lock-step rule: game 1 waits for its winnings, then may enter the next drawing.
+  EXPECT_FALSE(drawing_entry_permitted("25 DEC 87", kNoWinningsDate));
+  EXPECT_TRUE(drawing_entry_permitted("25 DEC 87", "25 DEC 87"));
+}
+
+TEST(StatusFilesTest, WonLostRecordsByteForByte) {
+  TestDataDir t;
+  WonLostRecords records{};
+  records[0] = {"25 DEC 87", 12.5, 112.5, 2, 4, 45296.71f, 300, -183.5};
+  write_won_lost(t.dir(), records);
+  EXPECT_EQ(t.bytes("NMX$WON.DAT"),
+            crlf({"25 DEC 87", " 12.5  112.5  2  4  45296.71  300 -183.5 "}) +
+                repeat(crlf({"No Date", " 0  0  0  0  0  0  0 "}), 8));
+  EXPECT_EQ(read_won_lost(t.dir()), records);
+}
+
+TEST(StatusFilesTest, DrawingResultsAppendOncePerDateAndSetAmountWonThroughTempDat) {
+  TestDataDir t;
+  t.put("N$DRAW4.DAT", "");
+  EXPECT_TRUE(append_drawing_result(t.dir(), 4, "25 DEC 87", 2.5f, 3, 1));
+  EXPECT_FALSE(append_drawing_result(t.dir(), 4, "25 DEC 87", 9.0f, 9, 9));
+  EXPECT_TRUE(append_drawing_result(t.dir(), 4, "1 JAN 88", 0, 3, 0));
+  EXPECT_EQ(t.bytes("N$DRAW4.DAT"),
+            crlf({"25 DEC 87", " 2.5  3  1  0 ", "1 JAN 88", " 0  3  0  0 "}));
+
+  set_amount_won(t.dir(), 4, "25 DEC 87", 1234.5);
+  EXPECT_EQ(t.snapshot(),
+            (Files{{"N$DRAW4.DAT", crlf({"25 DEC 87", zoned({" 2.5 ", " 3 ", " 1 ", " 1234.5 "}),
+                                         "1 JAN 88", zoned({" 0 ", " 3 ", " 0 ", " 0 "})})}}));
+  EXPECT_EQ(
+      read_drawing_results(t.dir(), 4),
+      (std::vector<DrawingResult>{{"25 DEC 87", 2.5f, 3, 1, 1234.5}, {"1 JAN 88", 0, 3, 0, 0}}));
+
+  // A date on no record: every record is still rewritten, values unchanged.
+  t.put("N$DRAW5.DAT", crlf({"2 FEB 88", " 1  1  0  0 "}));
+  set_amount_won(t.dir(), 5, "3 MAR 88", 99);
+  EXPECT_EQ(t.bytes("N$DRAW5.DAT"), crlf({"2 FEB 88", zoned({" 1 ", " 1 ", " 0 ", " 0 "})}));
+  // An empty file stays empty.
+  t.put("N$DRAW6.DAT", "");
+  set_amount_won(t.dir(), 6, "3 MAR 88", 99);
+  EXPECT_EQ(t.bytes("N$DRAW6.DAT"), "");
+}
+
+TEST(StatusFilesTest, RefusesDamagedStatusFilesNamingTheRecord) {
+  const GameRecords games = sample_games();
+  const std::string rest = repeat(crlf({"None", " 0 "}), 8);
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"NMX$DRAW.DAT", repeat(crlf({"None", " 0 "}), 8),
+       "NMX$DRAW.DAT: game 9: ends too early, expected a line"},
+      {"NMX$DRAW.DAT", repeat(crlf({"None", " 0 "}), 10),
+       "NMX$DRAW.DAT: holds more than nine last-drawing records"},
+      {"NMX$DRAW.DAT", crlf({"25 DEC 87", " 5  12  19  23  41  7 "}) + rest,
+       "NMX$DRAW.DAT: game 1: expected a number, found \"None\""},
+      {"NMX$DRAW.DAT", crlf({"25 DEC 87", " 5  12  19  23  41  60  7 "}) + rest,
+       "NMX$DRAW.DAT: game 1: number 6 is 60, not 1 to 49"},
+      {"NMX$DRAW.DAT", crlf({"\x1b]0;pwned\x07", " 0 "}) + rest,
+       "NMX$DRAW.DAT: game 1: the date \"\\x1B]0;pwned\\x07\" is not a date of a drawing"},
+      {"NMX$WON.DAT", crlf({"No Date", " 0  0  0  0  0  0 "}),
+       "NMX$WON.DAT: game 1: ends too early, expected a number"},
+      {"N$DRAW4.DAT", crlf({"25 DEC 87", " 2.5  3  4  0 "}),
+       "N$DRAW4.DAT: record 1: 4 winning bets of 3 bets"},
+      {"N$DRAW4.DAT", crlf({"25 DEC 87", " -1  3  1  0 "}),
+       "N$DRAW4.DAT: record 1: the amount bet is -1, below 0"},
+      {"N$DRAW4.DAT", crlf({"25 DEC 87", " 2.5  3  1 "}),
+       "N$DRAW4.DAT: record 1: ends too early, expected a number"},
+      {"N$DRAW4.DAT", crlf({"25 DEC 87", " 2.5  3  1  0 ", "A DATE THAT IS TOO LONG", " 0 0 0 0 "}),
+       "N$DRAW4.DAT: record 2: the date \"A DATE THAT IS TOO LONG\" is not a date of a drawing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TestDataDir t;
+    t.put(c.file, c.bytes);
+    const DataError e = error_of([&] {
+      if (c.file == std::string("NMX$DRAW.DAT")) read_last_drawings(t.dir(), games);
+      if (c.file == std::string("NMX$WON.DAT")) read_won_lost(t.dir());
+      if (c.file == std::string("N$DRAW4.DAT")) read_drawing_results(t.dir(), 4);
+    });
+    EXPECT_STREQ(e.what(), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace nmx
