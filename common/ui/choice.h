@@ -13,7 +13,7 @@ namespace nmx::ui {
 struct Prompt {
   int row = 0;
   int col = 0;
-  std::string_view text;
+  std::string_view text = {};
   int fg = colour::kWhite;
   int answer_fg = colour::kGreen;
 };
@@ -42,7 +42,7 @@ enum class Echo {
 
 // How the keys of a single-key choice are taken.
 struct KeyRules {
-  std::function<bool(Key)> accept;  // empty: every key is taken
+  std::function<bool(Key)> accept = nullptr;  // empty: every key is taken
   Echo echo = Echo::kNone;
   bool echo_refused = false;  // a refused key is echoed too before the prompt is asked again
   bool bell = true;           // false where the prompt text itself starts with the bell

@@ -59,7 +59,9 @@ TEST(ChooseKey, RefusesRingsAndEchoes) {
     EXPECT_EQ(con.text(5, 3, 12), "Pick (1-4): ") << c.what;
     EXPECT_EQ(con.cell(5, 3).fg, ui::colour::kWhite) << c.what;
     EXPECT_EQ(con.text(5, 15, 3), c.echo) << c.what;
-    if (c.echo[0] != ' ') EXPECT_EQ(con.cell(5, 15).fg, ui::colour::kGreen) << c.what;
+    if (c.echo[0] != ' ') {
+      EXPECT_EQ(con.cell(5, 15).fg, ui::colour::kGreen) << c.what;
+    }
     EXPECT_EQ(con.bells(), c.bells) << c.what;
     EXPECT_TRUE(con.script_empty()) << c.what;
   }

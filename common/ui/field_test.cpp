@@ -53,7 +53,9 @@ TEST(EditField, BoundedWidthBackspaceAndReturn) {
     con.screen().print_at(3, 15, 1, 0, "|");
     EXPECT_EQ(ui::edit_field(con, {.row = 3, .col = 10, .width = 5}), c.answer) << c.what;
     EXPECT_EQ(con.text(3, 10, 6), c.shown) << c.what;
-    if (c.answer) EXPECT_EQ(con.cell(3, 10).fg, ui::colour::kGreen) << c.what;
+    if (c.answer) {
+      EXPECT_EQ(con.cell(3, 10).fg, ui::colour::kGreen) << c.what;
+    }
   }
 }
 
