@@ -1,6 +1,7 @@
 #include "common/data/data_dir.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,10 +72,19 @@ bool DataDir::exists(std::string_view name) const {
 
 std::string DataDir::read(std::string_view name) const {
   const std::string file_name(name);
-  int fd = ::open(file(name).c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK a named pipe in place of the file would block the open until a writer comes.
+  int fd = ::open(file(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) throw DataError(file_name, "is missing");
     throw DataError(file_name, "cannot be read: " + error_text(errno));
+  }
+  struct stat info {};
+  const bool stated = ::fstat(fd, &info) == 0;
+  const int stat_err = errno;
+  if (!stated || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw DataError(file_name, "cannot be read: " + (stated ? std::string("not a regular file")
+                                                            : error_text(stat_err)));
   }
   std::string content;
   char buffer[65536];
@@ -103,8 +113,11 @@ void DataDir::commit(std::string_view temp_name, std::string_view name) const {
     ::unlink(file(temp_name).c_str());
     throw DataError(std::string(name), "cannot be written: " + error_text(err));
   }
+  // The rename took place: the new content is under the real name, only its durability is unsure.
   if (int err = sync_directory(dir_); err != 0)
-    throw DataError(std::string(name), "cannot be written: " + error_text(err));
+    throw DataError(std::string(name),
+                    "holds the new content, but the directory could not be flushed to disk (" +
+                        error_text(err) + "), so a power failure could still bring back the old");
 }
 
 void DataDir::write(std::string_view name, std::string_view content,
@@ -115,14 +128,9 @@ void DataDir::write(std::string_view name, std::string_view content,
 }
 
 void DataDir::append(std::string_view name, std::string_view content) const {
-  const bool is_new = !exists(name);
-  int fd = ::open(file(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw DataError(std::string(name), "cannot be written: " + error_text(errno));
-  int err = 0;
-  if (!write_all(fd, content) || ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && is_new) err = sync_directory(dir_);
-  if (err != 0) throw DataError(std::string(name), "cannot be written: " + error_text(err));
+  std::string whole = exists(name) ? read(name) : std::string();
+  whole += content;
+  write(name, whole);
 }
 
 void DataDir::remove(std::string_view name) const {

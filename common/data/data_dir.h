@@ -13,7 +13,8 @@ class DataDir {
   std::filesystem::path file(std::string_view name) const { return dir_ / std::string(name); }
 
   bool exists(std::string_view name) const;
-  // The whole content; a missing or unreadable file throws DataError naming it.
+  // The whole content; a missing or unreadable file, or anything but a regular file (a named pipe,
+  // a device, a directory), throws DataError naming it.
   std::string read(std::string_view name) const;
   // Writes the content under `temp_name` (default: "~" and the name), flushes it to disk and
   // renames it over `name`, so that the complete old or the complete new file is always there.
@@ -21,10 +22,12 @@ class DataDir {
              std::string_view temp_name = {}) const;
   // The two halves of write, for a rewrite that must do more between them: write_temp writes the
   // file under `temp_name` and flushes it; commit renames it over `name` and flushes the directory.
-  // On failure the temporary file is removed.
+  // On failure the temporary file is removed. A failure after the rename says that the file holds
+  // the new content, since it does.
   void write_temp(std::string_view temp_name, std::string_view content) const;
   void commit(std::string_view temp_name, std::string_view name) const;
-  // Appends to the file and flushes it.
+  // The file with `content` added at its end (a missing file is created), written as a whole
+  // through a temporary file like write: a crash leaves the old or the new file, never a torn end.
   void append(std::string_view name, std::string_view content) const;
   void remove(std::string_view name) const;
 

@@ -1,6 +1,7 @@
 #include "common/data/data_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -38,6 +39,29 @@ TEST(DataDirTest, MissingOrUnreadableFileNamesItself) {
   const DataError unreadable = error_of([&] { t.dir().read("DIR.DAT"); });
   EXPECT_EQ(unreadable.file_name(), "DIR.DAT");
   EXPECT_TRUE(std::string(unreadable.what()).starts_with("DIR.DAT: cannot be read: "));
+}
+
+TEST(DataDirTest, RefusesAnythingButARegularFileWithoutBlocking) {
+  TestDataDir t;
+  ASSERT_EQ(::mkfifo((t.path() / "PIPE.DAT").c_str(), 0666), 0);
+  std::filesystem::create_symlink("/dev/null", t.path() / "DEVICE.DAT");
+  t.put("REAL.DAT", "kept");
+  std::filesystem::create_symlink(t.path() / "REAL.DAT", t.path() / "LINK.DAT");
+  for (const char* name : {"PIPE.DAT", "DEVICE.DAT"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(std::string(error_of([&] { t.dir().read(name); }).what()),
+              std::string(name) + ": cannot be read: not a regular file");
+  }
+  EXPECT_EQ(t.dir().read("LINK.DAT"), "kept");
+}
+
+TEST(DataDirTest, AppendWritesANewFileNeverTheOldOneInPlace) {
+  TestDataDir t;
+  t.put("HISTORY.DAT", " 1  0 ");
+  // A second name for the old file: had the append written into it, this would change too.
+  std::filesystem::create_hard_link(t.path() / "HISTORY.DAT", t.path() / "OLD-LINK");
+  t.dir().append("HISTORY.DAT", " 2  0 ");
+  EXPECT_EQ(t.snapshot(), (Files{{"HISTORY.DAT", " 1  0  2  0 "}, {"OLD-LINK", " 1  0 "}}));
 }
 
 TEST(DataDirTest, FailedWriteKeepsTheOldStateAndRemovesTheTemporaryFile) {
