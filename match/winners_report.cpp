@@ -1,0 +1,165 @@
+#include "match/winners_report.h"
+
+#include "common/cards.h"
+#include "common/text/number_form.h"
+
+namespace nmx::match {
+
+namespace {
+constexpr std::string_view kEnd = "\r\n";
+constexpr int kPageLines = 55;
+
+bool is_card(const GameRecord& game, double v) {
+  return game.playing_cards != 0 && v >= 1 && v <= 52 && v == static_cast<int>(v);
+}
+}  // namespace
+
+std::string winners_report_name(int game) {
+  return "WINNERS" + std::to_string(game) + ".DAT";
+}
+
+void WinnersReport::line(std::string_view text) {
+  out_ += text;
+  out_ += kEnd;
+}
+
+void WinnersReport::card_or_number(double v, bool leading_blank) {
+  if (is_card(game_, v))
+    out_ += (leading_blank ? " " : "") + card_text_letters(static_cast<int>(v)) + " ";
+  else
+    out_ += plain_number(v);
+}
+
+void WinnersReport::head(std::string_view date, std::span<const double> drawn, double bonus,
+                         float amount) {
+  const bool bonus_feature = game_.bonus_number != 0;
+  line("\"" + game_.name + "\" results from drawing on " + std::string(date) + ".");
+  if (game_.playing_cards != 0) {
+    line("Playing card suits: h = Hearts, d = Diamonds, c = Clubs and s = Spades.");
+    line("Examples: Ah = Ace of Hearts, 5c = 5 of Clubs, 0s = 10 of Spades.");
+  }
+  out_ += game_.playing_cards != 0 ? "Cards drawn:" : "Numbers drawn:";
+  if (game_.one_number()) {
+    out_ += plain_number(drawn.empty() ? 0.0 : drawn[0]);
+    line();
+    if (bonus_feature) line("Bonus Number:" + plain_number(bonus));
+  } else {
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      if (game_.keno() && i == 9) {
+        line();
+        out_ += std::string(14, ' ');
+      }
+      card_or_number(drawn[i], true);
+    }
+    line();
+    if (bonus_feature) {
+      out_ += "Bonus Number:";
+      if (is_card(game_, bonus))
+        out_ += " " + card_text_letters(static_cast<int>(bonus));
+      else
+        out_ += plain_number(bonus);
+      line();
+    }
+  }
+  line("Amount Bet: $" + plain_number(amount));
+  line();
+}
+
+void WinnersReport::group_block(const GroupMatch& m, double bonus) {
+  out_ += "Group Bet On:";
+  for (const double v : m.numbers) card_or_number(v, true);
+  line();
+  out_ += "#'s matched: ";
+  for (const double v : m.matched) card_or_number(v, false);
+  if (m.matched.empty())
+    out_ += "None.";
+  else
+    line();
+  out_ += " Total Matches:" + plain_number(static_cast<std::int16_t>(m.matches()));
+  if (m.bonus_matched) {
+    if (is_card(game_, bonus))
+      out_ += "+ Bonus " + card_text_letters(static_cast<int>(bonus));
+    else
+      out_ += "+ Bonus" + plain_number(bonus);
+  } else if (game_.bonus_number != 0) {
+    out_ += " Bonus: No match.";
+  }
+  line();
+  if (!m.winner) {
+    line("No winner.");
+    return;
+  }
+  out_ += "WINNER! ";
+  if (m.full_match) {
+    line(kTopPrize);
+    return;
+  }
+  const auto count = [](int n) { return plain_number(static_cast<std::int16_t>(n)); };
+  const int w = game_.winning_numbers;
+  if (game_.keno()) {
+    out_ += count(m.matches()) + "out of" + count(m.group_size) + "matches.";
+  } else {
+    if (m.least_win) out_ += count(m.matches()) + "out of" + count(w) + "matches. ";
+    if (m.bonus_win)
+      out_ += count(m.matches() + 1) + "out of" + count(w) + "matches with Bonus Number.";
+  }
+  line();
+  line();
+}
+
+std::string bonus_positions(std::string_view bet_digits, double bonus) {
+  const std::string digit = decimal_text(bonus);
+  std::string shown;
+  bool any = false;
+  for (const char c : bet_digits) {
+    const bool here = digit.size() == 1 && c == digit[0];
+    shown += here ? c : '-';
+    any = any || here;
+  }
+  return any ? shown : std::string();
+}
+
+void WinnersReport::number_block(double bet, const NumberMatch& m, double bonus,
+                                 std::optional<bool> bonus_answer) {
+  line("Number Bet On:" + plain_number(bet));
+  for (const std::string& win : m.wins) line("WINNER! " + win);
+  bool winner = !m.wins.empty();
+  if (game_.bonus_number != 0 && !m.full_match) {
+    out_ += "Bonus Number positions: ";
+    const std::string positions = bonus_positions(m.bet_digits, bonus);
+    if (positions.empty()) {
+      out_ += std::string(m.bet_digits.size(), '-');
+      line("None.");
+    } else {
+      out_ += positions;
+      if (bonus_answer.value_or(false)) {
+        winner = true;
+        line(" Win counted.");
+      }
+    }
+  }
+  if (!winner) line("No winner.");
+  line();
+  lines_ += 2;
+  if (lines_ >= kPageLines) {
+    line("\f");
+    lines_ = 0;
+  }
+  lines_ += 1;
+  if (lines_ >= kPageLines) {
+    line("\f");
+    lines_ = 1;
+  }
+}
+
+void WinnersReport::close(int winners) {
+  line();
+  line("\"" + game_.name + "\" Winners:" + plain_number(static_cast<std::int16_t>(winners)));
+  line(std::string(79, '-'));
+}
+
+void WinnersReport::write(const DataDir& dir, int game) const {
+  dir.write(winners_report_name(game), out_);
+}
+
+}  // namespace nmx::match
