@@ -5,6 +5,7 @@
 
 #include "app/placeholder_program.h"
 #include "config/config_program.h"
+#include "match/match_program.h"
 #include "menu/menu_program.h"
 #include "sample/sample_program.h"
 
@@ -17,7 +18,7 @@ const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
     {&module::kSelect, placeholder::run_select},
     {&module::kAnalyze, placeholder::run_analyze},
     {&module::kBet, placeholder::run_bet},
-    {&module::kMatch, placeholder::run_match},
+    {&module::kMatch, match::run},
     {&module::kStatus, placeholder::run_status},
     {&module::kSampleGames, sample::run},
 };

@@ -29,9 +29,6 @@ ModuleName run_analyze(Context& c) {
 ModuleName run_bet(Context& c) {
   return show(c, module::kBet, true);
 }
-ModuleName run_match(Context& c) {
-  return show(c, module::kMatch, true);
-}
 ModuleName run_status(Context& c) {
   return show(c, module::kStatus, true);
 }

@@ -8,7 +8,6 @@ namespace nmx::placeholder {
 ModuleName run_select(Context& context);
 ModuleName run_analyze(Context& context);
 ModuleName run_bet(Context& context);
-ModuleName run_match(Context& context);
 ModuleName run_status(Context& context);
 
 }  // namespace nmx::placeholder

@@ -1,0 +1,345 @@
+#include "match/match_program.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "common/console/cp437.h"
+#include "common/data/hand_off_files.h"
+#include "common/data/status_files.h"
+#include "common/testing/data_test_support.h"
+#include "common/testing/scenario.h"
+
+namespace nmx {
+namespace {
+
+// Game 1 a 6 of 49 Lotto with the Bonus Number, 2 a 4-digit one-number game with Lowest 1 and the
+// Bonus Number, 3 a Keno game of 20 numbers drawn, 4 a playing-card game; 5 to 9 not configured.
+WorkingConfig sample_config() {
+  WorkingConfig config;
+  config.game(1) = lotto_game().record;
+  GameRecord& pick = config.game(2);
+  pick.name = "Pick 4", pick.drawings = 4, pick.lowest = 1, pick.highest = 9;
+  pick.winning_numbers = 1, pick.bonus_number = 1;
+  config.game(3) = keno15_game().record;
+  GameRecord& cards = config.game(4);
+  cards.name = "Poker", cards.drawings = 5, cards.lowest = 1, cards.highest = 52;
+  cards.winning_numbers = 5, cards.least_matches = 3, cards.playing_cards = 1;
+  cards.bonus_number = 1, cards.bonus_extra_matches = 2;
+  return config;
+}
+
+const std::string kNoDrawing = crlf({"None", " 0 "});
+
+struct MatchRun {
+  MatchRun() { write_chain_file(sc.context.data, sample_config()); }
+
+  // Runs N$MATCH on `keys`, which must lead it back to the main menu.
+  void run(const std::string& keys) {
+    sc.console.type(keys);
+    EXPECT_EQ(match::run(sc.context), module::kMenu);
+    EXPECT_TRUE(sc.console.script_empty()) << sc.console.keys_left() << " keys left";
+  }
+  // Runs it until it waits for a key past the end of `keys`.
+  void run_until_waiting(const std::string& keys) {
+    sc.console.type(keys);
+    EXPECT_THROW(match::run(sc.context), ScriptExhausted);
+  }
+  std::string file(const std::string& name) const { return sc.context.data.read(name); }
+  void put(const std::string& name, const std::string& bytes) const {
+    sc.context.data.write(name, bytes);
+  }
+  std::map<std::string, std::string> files() const {
+    std::map<std::string, std::string> all;
+    for (const auto& e : std::filesystem::directory_iterator(sc.dir.path()))
+      all[e.path().filename().string()] = file(e.path().filename().string());
+    return all;
+  }
+  ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
+    return sc.shows(row, col, want);
+  }
+  std::pair<int, int> colour(int row, int col) const { return sc.colour(row, col); }
+
+  testing::Scenario sc;
+};
+
+// Game, action 1, the date; the entry waits for the numbers drawn.
+const std::string kToNumbers =
+    "11"
+    "5\r"
+    "jan\r"
+    "9\r";
+// After a save: no bets, so "Press any key ..." and the exit prompt, which goes to the main menu.
+const std::string kSaveAndLeave =
+    "x"
+    "x"
+    "m";
+
+TEST(EnterNumbersDrawn, LottoTakesTwoKeysANumberAndSavesThemSortedWithTheBonusNumber) {
+  MatchRun r;
+  // 49 twice, then 50: each restarts the entry from the first number.
+  r.run(kToNumbers +
+        "0549"
+        "49"
+        "0549"
+        "50"
+        "054912334120"
+        "07" +
+        kSaveAndLeave);
+  EXPECT_EQ(r.file("NMX$WIN1.DAT"), crlf({" 5  12  20  33  41  49  7 "}));
+  EXPECT_EQ(r.file("NMX$DRAW.DAT"),
+            crlf({"5 JAN 09", " 5  12  20  33  41  49  7 "}) + repeat(kNoDrawing, 8));
+  EXPECT_EQ(r.sc.console.bells(), 2 + 2 + 1 + 1);  // 2 menu, 2 refusals, bonus prompt, no bets
+}
+
+TEST(EnterNumbersDrawn, OneNumberGameRefusesADigitBelowLowestAndWritesNoLineEnd) {
+  MatchRun r;
+  r.put("NMX$WIN2.DAT", " 4446  5 ");
+  r.run(
+      "21"
+      "25\r"
+      "Dec\r"
+      "87\r"
+      "120"
+      "a"
+      "1234"
+      "x"
+      "6" +
+      kSaveAndLeave);
+  EXPECT_EQ(r.file("NMX$WIN2.DAT"), " 4446  5  1234  6 ");
+  EXPECT_EQ(r.file("NMX$DRAW.DAT"),
+            kNoDrawing + crlf({"25 DEC 87", " 1234  6 "}) + repeat(kNoDrawing, 7));
+}
+
+TEST(EnterNumbersDrawn, RefusalsShowTheirReasonUntilTheNextKey) {
+  const struct {
+    std::string keys;
+    std::string shown;
+  } cases[] = {
+      {"21"
+       "5\r"
+       "jan\r"
+       "9\r"
+       "10",
+       "Number(s) Drawn on 5 JAN 09: 10 Try again."},
+      {"21"
+       "5\r"
+       "jan\r"
+       "9\r"
+       "1x",
+       "Number(s) Drawn on 5 JAN 09: 1 Not a digit. Try again."},
+      {kToNumbers + "0505", "Number(s) Drawn on 5 JAN 09: 05 05 Try again."},
+      {kToNumbers + "05x", "Number(s) Drawn on 5 JAN 09: 05  Not a digit. Try again."},
+  };
+  for (const auto& c : cases) {
+    MatchRun r;
+    r.run_until_waiting(c.keys);
+    EXPECT_TRUE(r.shows(12, 3, c.shown)) << c.keys;
+  }
+  MatchRun r;
+  r.run_until_waiting(kToNumbers + "05x1");
+  EXPECT_TRUE(r.shows(12, 3, "Number(s) Drawn on 5 JAN 09: 1 "));
+}
+
+TEST(EnterNumbersDrawn, DateRefusalsAskAgain) {
+  MatchRun r;
+  // Day 0 and x, month De and DECE, 30 FEB (back to the day), year x and 100.
+  r.run_until_waiting(
+      "11"
+      "0\r"
+      "x\r"
+      "30\r"
+      "De\r"
+      "DECE\r"
+      "feb\r"
+      "1\r"
+      "feb\r"
+      "x\r"
+      "100\r"
+      "00\r");
+  EXPECT_TRUE(r.shows(12, 3, "Number(s) Drawn on 1 FEB 00: "));
+  EXPECT_EQ(r.sc.console.bells(), 2 + 7);
+}
+
+TEST(EnterNumbersDrawn, LockStepRefusesANewDrawingBeforeTheAmountWon) {
+  MatchRun r;
+  r.put("NMX$DRAW.DAT", crlf({"5 JAN 09", " 5  12  20  33  41  49  7 "}) + repeat(kNoDrawing, 8));
+  const auto before = r.files();
+  r.run(
+      "11"
+      "y"
+      "x"
+      "m");
+  EXPECT_EQ(r.files(), before);
+
+  MatchRun waiting;
+  waiting.put("NMX$DRAW.DAT", r.file("NMX$DRAW.DAT"));
+  waiting.run_until_waiting(
+      "11"
+      "y");
+  EXPECT_TRUE(waiting.shows(14, 1, "No entry permitted.  Press any key to continue..."));
+  EXPECT_EQ(waiting.colour(14, 1), std::pair(4, 0));
+  EXPECT_EQ(waiting.colour(14, 22), std::pair(3, 0));
+  EXPECT_TRUE(waiting.shows(
+      17, 1, "on 5 JAN 09.  That amount, even if it's 0, must first be entered via Item 5"));
+
+  // Once the winnings of that drawing are in, the next one may be entered.
+  MatchRun updated;
+  updated.put("NMX$DRAW.DAT", r.file("NMX$DRAW.DAT"));
+  updated.put("NMX$WON.DAT", crlf({"5 JAN 09", " 0  0  0  0  0  0  0 "}) +
+                                 repeat(crlf({"No Date", " 0  0  0  0  0  0  0 "}), 8));
+  updated.run(
+      "11"
+      "y"
+      "6\r"
+      "jan\r"
+      "9\r"
+      "010203040506"
+      "07" +
+      kSaveAndLeave);
+  EXPECT_EQ(updated.file("NMX$WIN1.DAT"), crlf({" 1  2  3  4  5  6  7 "}));
+}
+
+TEST(EnterNumbersDrawn, EscAtTheSaveConfirmationChangesNoFile) {
+  MatchRun r;
+  const auto before = r.files();
+  r.run(kToNumbers +
+        "054912334120"
+        "07"
+        "\x1b"
+        "\r"
+        "m");
+  EXPECT_EQ(r.files(), before);
+}
+
+TEST(EnterNumbersDrawn, KenoWrapsBeforeNumber13AndCardsShowInTheirColours) {
+  MatchRun keno;
+  keno.run_until_waiting(
+      "31"
+      "5\r"
+      "jan\r"
+      "9\r"
+      "01020304050607080910111213");
+  EXPECT_TRUE(keno.shows(12, 32, "01 02 03 04 05 06 07 08 09 10 11 12 "));
+  EXPECT_TRUE(keno.shows(13, 32, "13 "));
+
+  MatchRun cards;
+  cards.run_until_waiting(
+      "41"
+      "5\r"
+      "jan\r"
+      "9\r"
+      "0114274052"
+      "13");
+  // Ace of hearts, diamonds, clubs and spades, King of spades, the King of hearts as Bonus.
+  EXPECT_TRUE(cards.shows(12, 32, " A\x03 A\x04 A\x05 A\x06 K\x06  Bonus: K\x03"));
+  EXPECT_EQ(cards.colour(12, 33), std::pair(4, 3));
+  EXPECT_EQ(cards.colour(12, 40), std::pair(0, 3));
+  EXPECT_EQ(cards.colour(12, 41), std::pair(2, 0));
+  EXPECT_EQ(cards.colour(12, 48), std::pair(3, 0));
+  EXPECT_EQ(cards.colour(12, 57), std::pair(4, 3));
+}
+
+TEST(EnterMatchMenu, GamePromptActionPromptAndExitPrompt) {
+  MatchRun r;
+  r.run_until_waiting("5");
+  EXPECT_TRUE(r.shows(4, 28, " ENTER/MATCH NUMBERS MENU "));
+  EXPECT_TRUE(r.shows(6, 16, " 1. Lotto 6/49        \xBA"));
+  EXPECT_TRUE(r.shows(15, 15, "\xC3" + std::string(22, '\xC4') + "\xD7"));
+  EXPECT_TRUE(r.shows(17, 17, "for game # (1-9):    "));
+  EXPECT_TRUE(r.shows(19, 14, " Game 5 is not configured "));
+  EXPECT_EQ(r.colour(19, 14), std::pair(7, 4));
+  EXPECT_EQ(r.colour(17, 17), std::pair(7, 0));
+
+  MatchRun action;  // 9 is refused: the prompt is asked again
+  action.run_until_waiting("29");
+  EXPECT_TRUE(action.shows(20, 9, "Enter the number of the action to be taken for game Pick 4."));
+  EXPECT_TRUE(action.shows(22, 18, "To select a different game, just press Return."));
+  EXPECT_TRUE(action.shows(17, 40, "action # (1 or 2):    "));
+
+  // Return at the action prompt, Return at the game prompt, S back to the menu, then away.
+  MatchRun leave;
+  leave.run(
+      "2\r"
+      "\r"
+      "s"
+      "\r"
+      "m");
+  EXPECT_TRUE(leave.shows(11, 20, "Returning to NUMIRAX Main Menu."));
+  EXPECT_TRUE(leave.shows(12, 20, "One moment please ..."));
+}
+
+// A screen written from its layout: texts placed at their rows and columns over blanks.
+struct ExpectedScreen {
+  std::array<std::string, 25> rows;
+  ExpectedScreen() { rows.fill(std::string(80, ' ')); }
+  ExpectedScreen& at(int row, int col, std::string_view utf8) {
+    const std::string cp437 = utf8_to_cp437(utf8);
+    rows[row - 1].replace(col - 1, cp437.size(), cp437);
+    return *this;
+  }
+  ::testing::AssertionResult matches(const ScriptedConsole& c) const {
+    std::string diff;
+    for (int r = 1; r <= 25; ++r)
+      if (c.row(r) != rows[r - 1])
+        diff += "row " + std::to_string(r) + "\n want " + cp437_to_utf8(rows[r - 1]) + "\n got  " +
+                cp437_to_utf8(c.row(r)) + "\n";
+    if (diff.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << diff;
+  }
+};
+
+std::string line(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "─";
+  return s;
+}
+
+TEST(EnterNumbersDrawn, ScreenShowsTheBetsAndTheLastDrawing) {
+  MatchRun r;
+  r.put("SELECT1.DAT", "1             2 \r\n 5  12  20  33  41  49  1  2  3  4  5  6 ");
+  r.put("NMX$DRAW.DAT", crlf({"5 JAN 09", " 5  12  20  33  41  49  7 "}) + repeat(kNoDrawing, 8));
+  r.run_until_waiting("11");
+  ExpectedScreen want;
+  want.at(1, 30, " ENTER NUMBERS DRAWN ")
+      .at(2, 8, "┌" + line(14) + "┬" + line(49) + "┐")
+      .at(3, 8, "│")
+      .at(3, 10, "Game:")
+      .at(3, 23, "│")
+      .at(3, 25, "Action:")
+      .at(3, 73, "│")
+      .at(4, 8, "│")
+      .at(4, 10, "Lotto 6/49")
+      .at(4, 23, "│")
+      .at(4, 25, "Enter the Numbers Drawn in This Game")
+      .at(4, 73, "│")
+      .at(5, 1, "┌" + line(78) + "┐")
+      .at(5, 8, "┴")
+      .at(5, 23, "┴")
+      .at(5, 73, "┴")
+      .at(6, 3, "Numbers Bet On:")
+      .at(7, 2, "  5  12  20  33  41  49 │  1   2   3   4   5   6 │ --  --  --  --  --  -- ")
+      .at(11, 1, "├" + line(78) + "┤")
+      .at(12, 3, "Number(s) Drawn on 5 JAN 09: 5  12  20  33  41  49  Bonus: 7 ")
+      .at(13, 1, "└" + line(78) + "┘")
+      .at(14, 1, "Do you want to enter the results of a more recent drawing? <N> ")
+      .at(15, 1, line(80))
+      .at(16, 1, "The file shows the above as the most recent drawing date and numbers drawn.")
+      .at(17, 1, "If you want to enter a more recent drawing date and the numbers drawn, enter Y.")
+      .at(19, 1, "If they're ok, press any other key and you'll return to the Enter/Match Menu.");
+  for (int row = 8; row <= 10; ++row)
+    want.at(row, 2, " --  --  --  --  --  -- │ --  --  --  --  --  -- │ --  --  --  --  --  -- ");
+  for (int row = 6; row <= 12; ++row)
+    if (row != 11) want.at(row, 1, "│").at(row, 80, "│");
+  EXPECT_TRUE(want.matches(r.sc.console));
+  EXPECT_EQ(r.colour(1, 30), std::pair(7, 4));
+  EXPECT_EQ(r.colour(7, 26), std::pair(4, 0));  // the line after a group
+  EXPECT_EQ(r.colour(7, 27), std::pair(2, 0));
+  EXPECT_EQ(r.colour(14, 1), std::pair(3, 0));
+  EXPECT_EQ(r.colour(15, 1), std::pair(6, 0));
+  EXPECT_EQ(r.colour(5, 80), std::pair(1, 0));
+}
+
+}  // namespace
+}  // namespace nmx

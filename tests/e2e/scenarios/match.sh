@@ -1,0 +1,39 @@
+# Scenarios of N$MATCH: entering the numbers drawn and matching them with the bets.
+
+# match_enter_drawing DB GAME DAY MONTH YEAR NUMBERS BONUS: from the main menu to the saved drawing.
+match_enter_drawing() {
+  keys 4
+  wait_for "for game # (1-9):"
+  keys "$2"
+  wait_for "action # (1 or 2):"
+  keys 1
+  wait_for "DAY?"
+  keys "$3" Enter
+  wait_for "MONTH?"
+  keys "$4" Enter
+  wait_for "YEAR?"
+  keys "$5" Enter
+  wait_for "Enter the number(s) drawn"
+  keys "$6"
+  wait_for "Enter the Bonus Number drawn."
+  keys "$7"
+  wait_for "Press Esc, or press any other key to save"
+  keys x
+}
+
+# A drawing of the sample Lotto game, typed in any order, is saved sorted with its Bonus Number.
+scenario_match_enter_lotto_drawing() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  match_enter_drawing "$db" 7 5 jan 9 054912334120 07
+  wait_for "You have no bets on file."
+  keys x
+  wait_for "any other key to return to the NUMIRAX Main Menu:"
+  keys m
+  wait_for "Enter an item number (1-7):"
+  [ "$(cat "$db/NMX\$WIN7.DAT")" = "$(printf ' 5  12  20  33  41  49  7 \r')" ] ||
+    fail "NMX\$WIN7.DAT: $(od -c "$db/NMX\$WIN7.DAT")"
+  [ "$(sed -n 13,14p "$db/NMX\$DRAW.DAT")" = "$(printf '5 JAN 09\r\n 5  12  20  33  41  49  7 \r')" ] ||
+    fail "NMX\$DRAW.DAT: $(cat -A "$db/NMX\$DRAW.DAT")"
+}
