@@ -3,12 +3,36 @@
 #include <string>
 
 #include "common/data_error.h"
+#include "common/text/number_form.h"
 
 namespace nmx {
 namespace {
 
 constexpr int kMaxDrawings = 99;
 constexpr int kMaxOneNumberDrawings = kMaxOneNumberCount + 1;
+constexpr std::size_t kMaxGameName = 12;
+constexpr std::size_t kMaxSourceName = 18;
+constexpr std::size_t kMaxSourceDigits = 12;
+
+// A field outside what the entries can give means that the file is damaged.
+void check_range(const WriteReader& in, const std::string& what, int v, int lowest, int highest) {
+  if (v < lowest || v > highest)
+    throw DataError(in.file_name(), what + " is " + std::to_string(v) + ", not " +
+                                        std::to_string(lowest) + " to " + std::to_string(highest));
+}
+
+void check_flag(const WriteReader& in, const std::string& what, int v) {
+  check_range(in, what, v, 0, 1);
+}
+
+void check_text(const WriteReader& in, const std::string& what, const std::string& text,
+                std::size_t most) {
+  if (text.size() > most)
+    throw DataError(in.file_name(), what + " is " + std::to_string(text.size()) +
+                                        " characters long, more than " + std::to_string(most));
+  if (holds_control_characters(text))
+    throw DataError(in.file_name(), what + " " + quoted_item(text) + " holds control characters");
+}
 
 std::string game_place(int game_number) {
   return game_number > 0 ? "game " + std::to_string(game_number) : std::string("a game");
@@ -32,9 +56,16 @@ GameRecord read_record_line(WriteReader& in, int game_number) {
                                 &g.bonus_number, &g.instant_winner, &g.least_matches,
                                 &g.bonus_extra_matches, &g.keno_maximum, &g.playing_cards})
       *field = in.integer();
-    if (g.drawings < 0 || g.drawings > kMaxDrawings)
-      throw DataError(in.file_name(), "Drawings is " + std::to_string(g.drawings) + ", not 0 to " +
-                                          std::to_string(kMaxDrawings));
+    check_text(in, "the Game Name", g.name, kMaxGameName);
+    check_range(in, "Drawings", g.drawings, 0, kMaxDrawings);
+    check_range(in, "Lowest", g.lowest, 0, 32767);
+    check_range(in, "Highest", g.highest, 0, 32767);
+    check_range(in, "Winning Numbers", g.winning_numbers, 0, g.drawings);
+    check_flag(in, "Bonus Number", g.bonus_number);
+    check_flag(in, "Instant Winner", g.instant_winner);
+    check_range(in, "Least Matches", g.least_matches, 0, g.winning_numbers);
+    check_range(in, "Bonus Extra Matches", g.bonus_extra_matches, 0, g.drawings);
+    check_flag(in, "Playing Cards", g.playing_cards);
     if (g.one_number() && g.drawings > kMaxOneNumberDrawings)
       throw DataError(in.file_name(), "a one-number game with " + std::to_string(g.drawings) +
                                           " Drawings, more than " +
@@ -60,11 +91,14 @@ void write_one_number_block(WriteWriter& out, const GameRecord& g, int counts) {
 
 void read_one_number_block(WriteReader& in, GameRecord& g, int counts) {
   g.full_permutation = in.integer();
+  check_flag(in, "Full Permutation", g.full_permutation);
   for (int k = 1; k <= counts; ++k) {
     DigitWays& w = g.digit_ways.at(k);
     for (std::int16_t* v :
-         {&w.first_digits, &w.last_digits, &w.digits_in_order, &w.digits_not_in_order})
+         {&w.first_digits, &w.last_digits, &w.digits_in_order, &w.digits_not_in_order}) {
       *v = in.integer();
+      check_flag(in, "a ways-to-win flag of count " + std::to_string(k), *v);
+    }
   }
 }
 
@@ -77,13 +111,16 @@ void write_keno_block(WriteWriter& out, const GameRecord& g, int maximum) {
 }
 
 void read_keno_block(WriteReader& in, GameRecord& g, int maximum) {
-  for (int m = 2; m <= maximum; ++m) g.keno_least_matches.at(m) = in.integer();
+  for (int m = 2; m <= maximum; ++m) {
+    g.keno_least_matches.at(m) = in.integer();
+    check_range(in, "Keno Least Matches of " + std::to_string(m), g.keno_least_matches.at(m), 0, m);
+  }
 }
 
 ConfigFile parse_config(const std::string& text) {
   WriteReader in(text, kConfigFile);
   ConfigFile file;
-  file.seed = read_at("seed", [&] { return in.number(); });
+  file.seed = read_seed(in, "the seed");
   for (int s = 1; s <= kGames; ++s) file.sources[s - 1] = read_source(in, s);
   for (int g = 1; g <= kGames; ++g) {
     const GameRecord& game = file.games[g - 1] = read_game(in, g);
@@ -143,6 +180,14 @@ std::string merged_config_text(const std::string& old_text, const WorkingConfig&
 
 }  // namespace
 
+double read_seed(WriteReader& in, const std::string& what) {
+  const double seed = read_at(what, [&] { return in.number(); });
+  // Typed seeds are 16-bit integers, seeds from the clock the seconds of a day.
+  if (seed < -32768 || seed > 86400)
+    throw DataError(in.file_name(), what + " is " + decimal_text(seed) + ", not -32768 to 86400");
+  return seed;
+}
+
 void write_source(WriteWriter& out, const PermutationSource& source) {
   out.text(source.name);
   out.text(source.number);
@@ -154,6 +199,11 @@ PermutationSource read_source(WriteReader& in, int s) {
     PermutationSource source;
     source.name = in.text();
     source.number = in.text();
+    check_text(in, "the name", source.name, kMaxSourceName);
+    if (source.number.empty() || source.number.size() > kMaxSourceDigits ||
+        source.number.find_first_not_of("0123456789") != std::string::npos)
+      throw DataError(in.file_name(),
+                      "the number " + quoted_item(source.number) + " is not 1 to 12 digits");
     return source;
   });
 }

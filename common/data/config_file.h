@@ -21,6 +21,10 @@ GameRecord read_game(WriteReader& in, int game_number = 0);
 void write_source(WriteWriter& out, const PermutationSource& source);
 PermutationSource read_source(WriteReader& in, int s);
 
+// A seed (of the configuration, or the prior or current seed of CHAIN.DAT), named `what` in any
+// DataError: from -32768 to 86400, the seeds that can be typed or taken from the clock.
+double read_seed(WriteReader& in, const std::string& what);
+
 // NUMIRAX.CFG as loaded at the start of a run.
 struct ConfigFile {
   double seed = 0;

@@ -43,12 +43,14 @@ std::string chain_file_text(const WorkingConfig& config) {
 WorkingConfig read_chain_file(const DataDir& dir) {
   WriteReader in(dir.read(kChainFile), kChainFile);
   WorkingConfig config;
-  config.prior_seed = in.number();
-  config.current_seed = in.number();
+  config.prior_seed = read_seed(in, "the prior seed");
+  config.current_seed = read_seed(in, "the current seed");
   config.sources_changed = read_flag(in, "the sources-changed flag");
   config.games_changed = read_flag(in, "the games-changed flag");
   config.new_games = read_flag(in, "the new-games flag");
-  for (std::int16_t& mark : config.permanent_change_marks) mark = in.integer();
+  for (int g = 1; g <= kGames; ++g)
+    config.permanent_change_marks[g - 1] =
+        read_flag(in, "game " + std::to_string(g) + ": the permanent-change mark");
   for (int s = 1; s <= kGames; ++s) config.source(s) = read_source(in, s);
   for (int g = 1; g <= kGames; ++g) config.game(g) = read_game(in, g);
   expect_end(in);

@@ -92,6 +92,14 @@ TEST(ChainFileTest, DamagedFileNamesItself) {
       {"one-number game of 25 Drawings",
        kNewRunHead + kEmptySlotLine + crlf({R"("Long",25,0,9,1,0,0,0,0,0,0)"}), "game 2"},
       {"data after game 9", good + kEmptySlotLine, "after its last item"},
+      {"current seed beyond the clock", crlf({"0,90000,0,0,0"}) + good.substr(good.find('\n') + 1),
+       "the current seed is 90000, not -32768 to 86400"},
+      {"permanent-change mark 5",
+       crlf({"0,36000.5,0,0,0", "5"}) + good.substr(good.find("\n0\r\n") + 4),
+       "game 1: the permanent-change mark is 5, not 0 or 1"},
+      {"source name with a line feed",
+       crlf({"0,36000.5,0,0,0"}) + repeat(crlf({"0"}), 9) + crlf({"\"Random\x0cSeed\",\"360005\""}),
+       "source 1: the name \"Random\\x0CSeed\" holds control characters"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -64,6 +64,12 @@ std::int16_t whole_number(double v, std::string_view token, const std::string& f
 
 }  // namespace
 
+bool holds_control_characters(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
 // ---- Print form ----
 
 void PrintWriter::number(std::int16_t v) {

@@ -5,6 +5,9 @@
 
 namespace nmx {
 
+// True when the text holds a byte that no entry produces: a control character (0 to 31) or 127.
+bool holds_control_characters(std::string_view text);
+
 // Print form: lines ended by CR LF; a string field alone on its line; numbers in plain number form,
 // as a plain list (one after the other, so " 1  2 ") or as a zoned list: the first item of a line
 // at column 1, every later one at the start of the zone (15, 29, 43, ..., every 14 columns) that
