@@ -200,10 +200,10 @@ PermutationSource read_source(WriteReader& in, int s) {
     source.name = in.text();
     source.number = in.text();
     check_text(in, "the name", source.name, kMaxSourceName);
-    if (source.number.empty() || source.number.size() > kMaxSourceDigits ||
+    if (source.number.size() > kMaxSourceDigits ||
         source.number.find_first_not_of("0123456789") != std::string::npos)
       throw DataError(in.file_name(),
-                      "the number " + quoted_item(source.number) + " is not 1 to 12 digits");
+                      "the number " + quoted_item(source.number) + " is not up to 12 digits");
     return source;
   });
 }

@@ -213,7 +213,7 @@ TEST(ConfigFileTest, DamagedFileIsRefusedAndNothingIsWritten) {
       {"a source name of 1 MB", replaced("Birthdays.........", std::string(1 << 20, '.')),
        "source 2: the name is 1048576 characters long, more than 18"},
       {"a source number with a letter", replaced("19870523", "1987x523"),
-       "source 2: the number \"1987x523\" is not 1 to 12 digits"},
+       "source 2: the number \"1987x523\" is not up to 12 digits"},
       {"a seed no entry gives", replaced("1234.5", "1E+300"),
        "the seed is 1D+300, not -32768 to 86400"},
   };
