@@ -36,6 +36,8 @@ void run_system(Context& context, const ModuleName& first) {
     const ProgramEntry entry = find_program(next);
     if (entry == nullptr) throw std::logic_error("no program is named " + next);
     next = entry(context);
+    // What the program drew last ("Stand by ...") reaches the terminal before the next one starts.
+    context.console.update();
   }
 }
 

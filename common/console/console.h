@@ -20,6 +20,9 @@ class Console {
   virtual Key wait_key() = 0;
   // A waiting key, or none; never blocks.
   virtual std::optional<Key> poll_key() = 0;
+  // Bring the terminal up to date with the screen now (at a hand-over between programs); the
+  // terminal does so by itself before a key is awaited and while the program draws.
+  virtual void update() {}
 
   // Throw away every key that is waiting.
   void flush_keys();

@@ -39,6 +39,11 @@ void Screen::print(std::string_view cp437) {
       put(ch);
     }
   }
+  drawn();
+}
+
+void Screen::drawn() {
+  if (on_drawn) on_drawn();
 }
 
 void Screen::put(std::uint8_t ch) {
@@ -64,6 +69,7 @@ void Screen::newline() {
     ++cursor_.row;
   }
   ++generation_;
+  drawn();
 }
 
 void Screen::scroll_window() {
@@ -94,6 +100,7 @@ void Screen::clear() {
   cursor_.col = 1;
   wrap_pending_ = false;
   ++generation_;
+  drawn();
 }
 
 void Screen::clear_row(int row, int cells) {
@@ -102,6 +109,7 @@ void Screen::clear_row(int row, int cells) {
   auto first = cells_.begin() + index(row, 1);
   std::fill(first, first + cells, blank());
   ++generation_;
+  drawn();
 }
 
 void Screen::set_window(int top, int bottom) {

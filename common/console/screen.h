@@ -75,6 +75,9 @@ class Screen {
   int bells() const { return bells_; }
   // Called on every bell; the terminal back end sounds it.
   std::function<void()> on_bell;
+  // Called after each print, line end, clear and window change; the terminal back end brings
+  // itself up to date when a frame has passed.
+  std::function<void()> on_drawn;
 
   const Cell& at(int row, int col) const { return cells_[index(row, col)]; }
   // The text of a row (80 characters, CP437), or of columns first..last of it.
@@ -88,6 +91,7 @@ class Screen {
   static int index(int row, int col) { return (row - 1) * kCols + (col - 1); }
   void put(std::uint8_t ch);
   void scroll_window();
+  void drawn();
   // A blank in the current colour.
   Cell blank() const;
 

@@ -42,6 +42,10 @@ std::atomic<bool> g_resumed{false};  // the program was continued: the terminal 
 static_assert(std::atomic<bool>::is_always_lock_free);
 SCREEN* g_screen = nullptr;
 TerminalConsole* g_instance = nullptr;
+int g_in_fd = STDIN_FILENO;
+int g_out_fd = STDOUT_FILENO;
+FILE* g_in_file = nullptr;  // the streams curses reads and writes
+FILE* g_out_file = nullptr;
 termios g_saved_modes{};
 bool g_have_modes = false;
 termios g_program_modes{};
@@ -69,12 +73,12 @@ void collect_signals() {
 }
 
 bool in_foreground() {
-  return tcgetpgrp(STDOUT_FILENO) == getpgrp();
+  return tcgetpgrp(g_out_fd) == getpgrp();
 }
 
 void write_all(const char* text, std::size_t length) {
   while (length > 0) {
-    const ssize_t n = write(STDOUT_FILENO, text, length);
+    const ssize_t n = write(g_out_fd, text, length);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     text += n;
@@ -84,7 +88,7 @@ void write_all(const char* text, std::size_t length) {
 
 void leave_program_mode() {
   write_all(g_reset, g_reset_length);
-  if (g_have_modes) tcsetattr(STDOUT_FILENO, TCSANOW, &g_saved_modes);
+  if (g_have_modes) tcsetattr(g_out_fd, TCSANOW, &g_saved_modes);
 }
 
 // Colours: the palette's numbers to curses colours, and each text-on-field pair to what a cell
@@ -129,7 +133,7 @@ extern "C" void on_stop_signal(int sig) {
 extern "C" void on_continue(int) {
   const int saved_errno = errno;
   if (g_active.load() && in_foreground()) {
-    if (g_have_program_modes) tcsetattr(STDOUT_FILENO, TCSANOW, &g_program_modes);
+    if (g_have_program_modes) tcsetattr(g_out_fd, TCSANOW, &g_program_modes);
     write_all(g_enter, g_enter_length);
     g_resumed = true;
   }
@@ -217,20 +221,29 @@ bool locale_is_utf8() {
          (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+void close_streams() {
+  if (g_screen != nullptr) {
+    delscreen(g_screen);
+    g_screen = nullptr;
+  }
+  if (g_out_file != nullptr && g_out_file != stdout) std::fclose(g_out_file);
+  if (g_in_file != nullptr && g_in_file != stdin) std::fclose(g_in_file);
+  g_out_file = g_in_file = nullptr;
+}
+
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
+std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error, int in_fd, int out_fd) {
   if (g_instance != nullptr) {
     error = "the terminal is already in use";
     return nullptr;
   }
+  g_in_fd = in_fd;
+  g_out_fd = out_fd;
   std::unique_ptr<TerminalConsole> console(new TerminalConsole());
   if (!console->start(error)) {
     restore_terminal();
-    if (g_screen != nullptr) {
-      delscreen(g_screen);
-      g_screen = nullptr;
-    }
+    close_streams();
     return nullptr;
   }
   g_instance = console.get();
@@ -238,7 +251,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
 }
 
 bool TerminalConsole::start(std::string& error) {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+  if (isatty(g_in_fd) == 0 || isatty(g_out_fd) == 0) {
     error = "standard input and output must be a terminal";
     return false;
   }
@@ -246,12 +259,18 @@ bool TerminalConsole::start(std::string& error) {
   // The box and suit characters need a UTF-8 locale; a plain "C" one gets the UTF-8 variant.
   if (!locale_is_utf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
 
-  g_have_modes = tcgetattr(STDOUT_FILENO, &g_saved_modes) == 0;
+  g_have_modes = tcgetattr(g_out_fd, &g_saved_modes) == 0;
   collect_signals();
   for (int i = 0; i < g_signal_count; ++i) sigaction(g_signals[i], nullptr, &g_old_actions[i]);
 
   const char* term = std::getenv("TERM");
-  g_screen = newterm(nullptr, stdout, stdin);
+  g_out_file = g_out_fd == STDOUT_FILENO ? stdout : fdopen(dup(g_out_fd), "w");
+  g_in_file = g_in_fd == STDIN_FILENO ? stdin : fdopen(dup(g_in_fd), "r");
+  if (g_out_file == nullptr || g_in_file == nullptr) {
+    error = "the terminal cannot be opened";
+    return false;
+  }
+  g_screen = newterm(nullptr, g_out_file, g_in_file);
   if (g_screen == nullptr) {
     error = std::string("the terminal type \"") + (term ? term : "") + "\" is not known";
     return false;
@@ -282,10 +301,10 @@ bool TerminalConsole::start(std::string& error) {
   leaveok(stdscr, FALSE);
   set_escdelay(25);
   // Ctrl-S and Ctrl-Q are keys, not flow control that would freeze the screen.
-  g_have_program_modes = tcgetattr(STDOUT_FILENO, &g_program_modes) == 0;
+  g_have_program_modes = tcgetattr(g_out_fd, &g_program_modes) == 0;
   if (g_have_program_modes) {
     g_program_modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
-    tcsetattr(STDOUT_FILENO, TCSANOW, &g_program_modes);
+    tcsetattr(g_out_fd, TCSANOW, &g_program_modes);
     def_prog_mode();
   }
 
@@ -309,6 +328,7 @@ bool TerminalConsole::start(std::string& error) {
   set_up_glyphs();
 
   screen_.on_bell = [] { beep(); };
+  screen_.on_drawn = [this] { update_if_due(); };
   werase(stdscr);
   redraw_all_ = true;
   return true;
@@ -328,12 +348,22 @@ void TerminalConsole::restore_terminal() {
 }
 
 TerminalConsole::~TerminalConsole() {
+  screen_.on_drawn = nullptr;
+  if (g_active.load()) present();  // what the program drew last reaches the terminal
   restore_terminal();
-  if (g_screen != nullptr) {
-    delscreen(g_screen);
-    g_screen = nullptr;
-  }
+  close_streams();
   if (g_instance == this) g_instance = nullptr;
+}
+
+void TerminalConsole::update() {
+  if (screen_.generation() != presented_generation_) present();
+}
+
+void TerminalConsole::update_if_due() {
+  if (screen_.generation() != presented_generation_ &&
+      std::chrono::steady_clock::now() - frame_start_ >= kFrame) {
+    present();
+  }
 }
 
 void TerminalConsole::present() {
@@ -378,7 +408,7 @@ void TerminalConsole::present() {
   wnoutrefresh(stdscr);
   doupdate();
   presented_generation_ = screen_.generation();
-  last_present_ = std::chrono::steady_clock::now();
+  frame_start_ = std::chrono::steady_clock::now();
 }
 
 void TerminalConsole::resized() {
@@ -406,22 +436,32 @@ Key TerminalConsole::wait_key() {
       continue;
     }
     failures = 0;
-    if (auto key = decode(status, static_cast<unsigned>(code))) return *key;
+    if (auto key = decode(status, static_cast<unsigned>(code))) {
+      key_read();
+      return *key;
+    }
   }
 }
 
 std::optional<Key> TerminalConsole::poll_key() {
-  if (screen_.generation() != presented_generation_ &&
-      std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(16)) {
-    present();
-  }
+  if (g_resumed.load()) present();
+  update_if_due();
   wtimeout(stdscr, 0);
   for (;;) {
     wint_t code = 0;
     int status = wget_wch(stdscr, &code);
     if (status == ERR) return std::nullopt;
-    if (auto key = decode(status, static_cast<unsigned>(code))) return key;
+    if (auto key = decode(status, static_cast<unsigned>(code))) {
+      key_read();
+      return key;
+    }
   }
+}
+
+// The frame starts when a key is read: a screen redrawn at once after a key reaches the terminal
+// as one update, so a key that changes nothing sends next to nothing.
+void TerminalConsole::key_read() {
+  frame_start_ = std::chrono::steady_clock::now();
 }
 
 std::optional<Key> TerminalConsole::decode(int status, unsigned code) {

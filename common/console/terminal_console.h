@@ -11,17 +11,18 @@
 namespace nmx {
 
 // The console on the real terminal (curses). The 80x25 screen is drawn at the top-left of the
-// terminal; only cells that changed are written, at every key wait and, while a program polls, at
-// most about 60 times a second. The terminal is restored on every way out: the destructor, exit(),
-// and every signal whose default ends the process, which is raised again afterwards so the exit
-// status still shows it. Ctrl-Z gives the shell its terminal; on continue the program's whole
+// terminal; only cells that changed are written: at every key wait, before the console closes,
+// and while the program draws or polls at most about 60 times a second, a frame counted from the
+// last update or the last key read. The terminal is restored on every way out: the destructor,
+// exit(), and every signal whose default ends the process, which is raised again afterwards so the
+// exit status still shows it. Ctrl-Z gives the shell its terminal; on continue the program's whole
 // mode (keypad included) is set again and the screen drawn anew. Flow control is off, so Ctrl-S
 // is a key.
 class TerminalConsole : public Console {
  public:
   // The terminal, or nullptr with a one-line reason (not a terminal, smaller than 80x25, no
   // colours); the terminal is then already restored. Only one may be open at a time.
-  static std::unique_ptr<TerminalConsole> open(std::string& error);
+  static std::unique_ptr<TerminalConsole> open(std::string& error, int in_fd = 0, int out_fd = 1);
   // Give the terminal back to the shell; harmless when already done. Call it before printing a
   // message to standard output or error; the console must not be used afterwards.
   static void restore_terminal();
@@ -34,17 +35,22 @@ class TerminalConsole : public Console {
   std::optional<Key> poll_key() override;
   // Bring the terminal up to date with the screen now.
   void present();
+  void update() override;
+
+  static constexpr std::chrono::milliseconds kFrame{16};
 
  private:
   TerminalConsole() = default;
   bool start(std::string& error);
   std::optional<Key> decode(int status, unsigned code);
   void resized();
+  void update_if_due();
+  void key_read();
 
   std::array<Cell, Screen::kRows * Screen::kCols> shown_{};
   bool redraw_all_ = true;
   std::uint64_t presented_generation_ = 0;
-  std::chrono::steady_clock::time_point last_present_{};
+  std::chrono::steady_clock::time_point frame_start_{};
   int cursor_mode_ = -1;  // what curs_set was last given
 };
 
