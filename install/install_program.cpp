@@ -1,0 +1,193 @@
+#include "install/install_program.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "common/data/data_dir.h"
+#include "common/data/empty_data_base.h"
+#include "common/ui/ui.h"
+
+namespace nmx::install {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kProgramFile = "numirax";
+constexpr std::string_view kLauncherExtension = ".sh";
+
+// A line of the running report: the text, then a line end, scrolling the screen like the console.
+void show_on(Screen& s, std::string_view line) {
+  s.print(line);
+  s.newline();
+}
+
+// One copy as the copy command would make it: under a temporary name, then renamed, so that a
+// failed copy never leaves half a program under the real name.
+bool copy_file_to(const fs::path& from, const fs::path& dir, std::string& error) {
+  const fs::path temp = dir / ("~" + from.filename().string());
+  std::error_code ec;
+  fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temp, dir / from.filename(), ec);
+  if (!ec) return true;
+  error = ec.message();
+  fs::remove(temp, ec);
+  return false;
+}
+
+// Copies the files, naming each one and then how many were copied.
+void copy_files(const std::vector<fs::path>& files, const fs::path& dir,
+                const std::function<void(std::string_view)>& show) {
+  int copied = 0;
+  for (const fs::path& file : files) {
+    std::string error;
+    if (copy_file_to(file, dir, error)) {
+      show(file.filename().string());
+      ++copied;
+    } else {
+      show("Cannot copy " + file.filename().string() + ": " + error);
+    }
+  }
+  show("        " + std::to_string(copied) + " file(s) copied");
+}
+
+// The launcher scripts of the distribution, in name order.
+std::vector<fs::path> launcher_scripts(const fs::path& distribution) {
+  std::vector<fs::path> scripts;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(distribution, ec))
+    if (entry.is_regular_file(ec) && entry.path().extension() == kLauncherExtension)
+      scripts.push_back(entry.path());
+  std::sort(scripts.begin(), scripts.end());
+  return scripts;
+}
+
+bool names_drive_a(std::string_view destination) {
+  return destination.size() >= 2 &&
+         std::toupper(static_cast<unsigned char>(destination[0])) == 'A' && destination[1] == ':';
+}
+
+// Screen 1: what INSTALL does, and the question. False when the user answers N.
+bool ask_to_proceed(Console& c) {
+  Screen& s = c.screen();
+  s.clear();
+  s.show_cursor();
+  ui::title(s, 2, 20, " INSTALL NEW NUMIRAX DATA BASE ");
+  ui::lines(s, 5, 1,
+            {"This program creates another NUMIRAX system for ADDITIONAL lottery games.", "",
+             "DO NOT install the new data base on the NUMIRAX distribution disk, or on any",
+             "disk (or directory) that has current game files on it, since the installation",
+             "procedure will create EMPTY data files and overwrite any existing files.", "",
+             "You should have prepared a blank, formatted disk to receive the new NUMIRAX",
+             "files (or should have created a new hard disk subdirectory to receive them)."});
+  ui::item(s, 14, 1, "     ---> The NUMIRAX distribution disk should be in drive A: <---");
+  ui::lines(s, 16, 1,
+            {"The program files will be transferred to the new disk (or directory) along with",
+             "the new data files; INSTALL itself and any outside printing utility are not."});
+  ui::lines(s, 19, 1,
+            {"If you're not prepared to install the new data base now, enter the letter N",
+             "after the prompt below.  If you are ready for installation, press any other",
+             "key.  (You'll be given one more chance to quit before installation begins.)"},
+            ui::colour::kCyan);
+  return ui::ask_yes_no(
+      c,
+      {.row = 23, .col = 1, .text = "          Do you want to proceed with installation now? <Y> "},
+      true);
+}
+
+// Screen 2: where the new data base goes. Nothing when the user quits with an empty entry.
+std::optional<std::string> ask_destination(Console& c) {
+  Screen& s = c.screen();
+  s.colour(ui::colour::kGreen, ui::colour::kBlack);
+  s.clear();
+  ui::lines(s, 2, 1,
+            {"Place the NUMIRAX distribution disk in drive A:.", "",
+             "If you have two floppy disk drives, insert the new disk in drive B: now,",
+             "then type B: in response to the next prompt.", "",
+             "If you only have one floppy disk drive and no hard disk, type B: in response to",
+             "the next prompt.  (On this system, drive A: is the directory that holds the",
+             "numirax program, a destination is a directory, and README.md tells the steps",
+             "for copying files with only one drive.)", "",
+             "If you are installing on a hard disk directory, type in the complete drive and",
+             "path of a directory that exists already, as C:\\NUMIRAX\\NUMIRAX2\\ would be on a",
+             "system with drives.  Here there are no drive letters: type the directory's path,",
+             "such as /home/you/numirax2/ or ../numirax2/, where the slash ( / ) takes the",
+             "place of the reverse slash.  Whatever you type, be sure that the drive and path",
+             "specification ends with a reverse slash ( \\ )."});
+  ui::lines(s, 19, 1,
+            {"If you wish to quit before installation, press the Return key without entering",
+             "anything else."},
+            ui::colour::kCyan);
+  c.flush_keys();
+  ui::prompt(s, 22, 1, "Enter the destination drive name (e.g. B: or C:)");
+  return ui::ask_line(
+      c,
+      {.row = 23, .col = 1, .text = "or the complete drive\\path specification and press Return: "},
+      255);
+}
+
+}  // namespace
+
+fs::path distribution_directory() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : self.parent_path();
+}
+
+std::string refusal(std::string_view destination, const fs::path& distribution) {
+  if (destination.empty() || (destination.back() != '/' && destination.back() != ':'))
+    return "the destination must end in \"/\" (or \":\")";
+  if (names_drive_a(destination)) return "drive A: holds the distribution";
+  const fs::path dir{std::string(destination)};
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return std::string(destination) + " is not an existing directory";
+  if (fs::equivalent(dir, distribution, ec))
+    return std::string(destination) + " is the distribution directory";
+  if (::access(dir.c_str(), W_OK | X_OK) != 0)
+    return std::string(destination) + " cannot be written";
+  return {};
+}
+
+void transfer_and_create(std::string_view destination, const fs::path& distribution,
+                         const std::function<void(std::string_view)>& show) {
+  const std::string dest(destination);
+  const fs::path dir{dest};
+  show("");
+  show("Transferring program files from drive A: to " + dest + " ... ");
+  copy_files(launcher_scripts(distribution), dir, show);
+  show("");
+  copy_files({distribution / kProgramFile}, dir, show);
+  show("");
+  show("");
+  show("Creating required data files ...");
+  write_empty_data_base(DataDir(dir));
+  show("");
+  show("");
+  show("Programs transferred and new data base established on " + dest + ".");
+}
+
+void run(Console& c, const fs::path& distribution) {
+  if (!ask_to_proceed(c)) return;
+  for (;;) {
+    const std::optional<std::string> destination = ask_destination(c);
+    if (!destination) return;
+    Screen& s = c.screen();
+    s.newline();
+    if (refusal(*destination, distribution).empty()) {
+      transfer_and_create(*destination, distribution,
+                          [&](std::string_view line) { show_on(s, line); });
+      return;
+    }
+    c.flush_keys();
+    s.colour(ui::colour::kRed, ui::colour::kBlack);
+    s.bell();
+    s.print("Improper drive or path specification.  Press any key ... ");
+    ui::press_any_key(c);
+  }
+}
+
+}  // namespace nmx::install

@@ -1,0 +1,180 @@
+#include "install/install_program.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/console/scripted_console.h"
+#include "common/data/empty_data_base.h"
+#include "common/testing/temp_dir.h"
+
+namespace nmx {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+// A distribution directory with a program file and a launcher script, and a place to install to.
+struct Installation {
+  Installation() {
+    distribution.write("numirax", "#!program\n");
+    fs::permissions(distribution / "numirax", fs::perms(0755));
+    distribution.write("play.sh", "#!/bin/sh\n");
+    distribution.write("NUMIRAX.CFG", "not copied\r\n");
+  }
+  std::string destination() const { return target.path().string() + "/"; }
+
+  // Runs INSTALL on the keys; the script must be used up exactly.
+  void run(const std::string& keys) {
+    console.type(keys);
+    install::run(console, distribution.path());
+    EXPECT_TRUE(console.script_empty());
+  }
+  ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
+    const std::string got = console.text(row, col, static_cast<int>(want.size()));
+    if (got == want) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "row " << row << ", column " << col << " holds \"" << got << "\"\n"
+           << console.dump();
+  }
+
+  TempDir distribution;
+  TempDir target;
+  ScriptedConsole console;
+};
+
+// The files of a new, empty data base, as the data base writer makes them.
+std::map<std::string, std::string> empty_data_base() {
+  TempDir dir;
+  write_empty_data_base(DataDir(dir.path()));
+  return dir.snapshot();
+}
+
+TEST(InstallDestination, Refusals) {
+  TempDir distribution, target;
+  const std::string dir = target.path().string();
+  fs::create_directory(target / "locked");
+  fs::permissions(target / "locked", fs::perms(0555));
+  const bool root = ::geteuid() == 0;  // root writes anywhere
+  struct Case {
+    std::string destination;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {dir + "/", false},
+      {dir, true},                                 // no final "/"
+      {"A:", true},                                // the drive of the distribution
+      {"a:/DATA/", true},                          // any path on it
+      {distribution.path().string() + "/", true},  // the distribution directory itself
+      {dir + "/../" + target.path().filename().string() + "/", false},
+      {dir + "/missing/", true},
+      {dir + "/locked/", !root},
+      {"B:", true},  // a drive name, which needs a directory of that name here
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(!install::refusal(c.destination, distribution.path()).empty(), c.refused)
+        << c.destination << ": " << install::refusal(c.destination, distribution.path());
+}
+
+TEST(Install, FirstScreenAndNoAtTheQuestion) {
+  Installation in;
+  in.run("n");
+  EXPECT_TRUE(in.shows(2, 20, " INSTALL NEW NUMIRAX DATA BASE "));
+  EXPECT_EQ(in.console.cell(2, 20).fg, 7);
+  EXPECT_EQ(in.console.cell(2, 20).bg, 4);
+  EXPECT_TRUE(
+      in.shows(5, 1, "This program creates another NUMIRAX system for ADDITIONAL lottery games."));
+  EXPECT_TRUE(
+      in.shows(14, 1, "     ---> The NUMIRAX distribution disk should be in drive A: <---"));
+  EXPECT_EQ(in.console.cell(14, 10).fg, 3);
+  EXPECT_TRUE(in.shows(
+      21, 1, "key.  (You'll be given one more chance to quit before installation begins.)"));
+  EXPECT_TRUE(in.shows(23, 1, "          Do you want to proceed with installation now? <Y> "));
+  EXPECT_EQ(in.console.cell(23, 20).fg, 7);
+  EXPECT_TRUE(in.target.snapshot().empty());
+}
+
+TEST(Install, EmptyDestinationChangesNothing) {
+  Installation in;
+  in.run("y\r");
+  EXPECT_TRUE(in.shows(2, 1, "Place the NUMIRAX distribution disk in drive A:."));
+  EXPECT_TRUE(in.shows(17, 1, "specification ends with a reverse slash ( \\ )."));
+  EXPECT_TRUE(in.shows(
+      19, 1, "If you wish to quit before installation, press the Return key without entering"));
+  EXPECT_TRUE(in.shows(22, 1, "Enter the destination drive name (e.g. B: or C:)"));
+  EXPECT_TRUE(in.shows(23, 1, "or the complete drive\\path specification and press Return: "));
+  EXPECT_TRUE(in.target.snapshot().empty());
+}
+
+TEST(Install, RefusedDestinationAsksAgain) {
+  Installation in;
+  const std::string without_slash = in.target.path().string();
+  in.console.type("y");
+  in.console.type(without_slash + "\r");
+  EXPECT_THROW(install::run(in.console, in.distribution.path()), ScriptExhausted);
+  // The entry wraps past column 80; the message comes on the row after it, in red, with the bell.
+  const int rows = (60 + static_cast<int>(without_slash.size())) / 80;
+  EXPECT_TRUE(in.shows(24 + rows, 1, "Improper drive or path specification.  Press any key ... "));
+  EXPECT_EQ(in.console.cell(24 + rows, 1).fg, 4);
+  EXPECT_EQ(in.console.bells(), 1);
+  in.console.type("x\r");  // any key, then an empty destination: screen 2 came back
+  install::run(in.console, in.distribution.path());
+  EXPECT_TRUE(in.target.snapshot().empty());
+}
+
+TEST(Install, CreatesTheEmptyDataBaseAndCopiesThePrograms) {
+  Installation in;
+  in.target.write("SELECT3.DAT", "old bets\r\n");
+  in.target.write("NMX$WIN3.DAT", "old drawings\r\n");
+  for (int run = 0; run < 2; ++run) {  // the second run overwrites every data file again
+    in.run("y" + in.destination() + "\r");
+    std::map<std::string, std::string> want = empty_data_base();
+    want["numirax"] = "#!program\n";
+    want["play.sh"] = "#!/bin/sh\n";
+    EXPECT_EQ(in.target.snapshot(), want);
+    EXPECT_EQ(fs::status(in.target / "numirax").permissions() & fs::perms::owner_exec,
+              fs::perms::owner_exec);
+    in.target.write("SELECT3.DAT", "new bets\r\n");
+  }
+}
+
+TEST(Install, TheReportOfTheTransfer) {
+  Installation in;
+  std::vector<std::string> lines;
+  install::transfer_and_create(in.destination(), in.distribution.path(),
+                               [&](std::string_view line) { lines.emplace_back(line); });
+  const std::vector<std::string> want = {
+      "",
+      "Transferring program files from drive A: to " + in.destination() + " ... ",
+      "play.sh",
+      "        1 file(s) copied",
+      "",
+      "numirax",
+      "        1 file(s) copied",
+      "",
+      "",
+      "Creating required data files ...",
+      "",
+      "",
+      "Programs transferred and new data base established on " + in.destination() + ".",
+  };
+  EXPECT_EQ(lines, want);
+}
+
+TEST(Install, AFailedCopyIsReportedAndTheDataFilesAreMadeAllTheSame) {
+  Installation in;
+  fs::remove(in.distribution / "numirax");
+  std::vector<std::string> lines;
+  install::transfer_and_create(in.destination(), in.distribution.path(),
+                               [&](std::string_view line) { lines.emplace_back(line); });
+  EXPECT_EQ(lines[5].rfind("Cannot copy numirax: ", 0), 0u) << lines[5];
+  EXPECT_EQ(lines[6], "        0 file(s) copied");
+  EXPECT_EQ(in.target.read("START.DAT"), empty_data_base()["START.DAT"]);
+  EXPECT_FALSE(in.target.exists("~numirax"));
+}
+
+}  // namespace
+}  // namespace nmx

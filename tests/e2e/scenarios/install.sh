@@ -1,0 +1,53 @@
+# Scenarios of numirax-install, which sits beside numirax.
+
+# INSTALL in a real terminal into a new directory, then numirax on the new data base: a new run
+# with the title screen and no prior seed.
+scenario_install_new_data_base() {
+  local installer target
+  installer="$(dirname "$exe")/numirax-install"
+  target="$work/new"
+  mkdir -p "$target"
+  tmux -L "$socket" -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+    "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$installer' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60"
+  wait_for "Do you want to proceed with installation now? <Y>"
+  keys y
+  wait_for "specification and press Return:"
+  keys "$target" Enter
+  wait_for "Improper drive or path specification."
+  keys x
+  wait_for "specification and press Return:"
+  keys "$target/" Enter
+  local status
+  status=$(wait_exit)
+  [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/stderr")"
+  wait_for "Programs transferred and new data base established on $target/."
+  for f in START.DAT OLD.CFG NUMIRAX.CFG RANDSET.DAT SELECT9.DAT NMX\$WIN9.DAT N\$DRAW9.DAT \
+    NMX\$DRAW.DAT NMX\$WON.DAT numirax; do
+    [ -e "$target/$f" ] || fail "$f was not created"
+  done
+  tmux -L "$socket" kill-server
+  rm -f "$work/status"
+  start "$target"
+  wait_for "Press any key to begin"
+  keys Space
+  wait_for "Enter an item number (1-7):"
+  keys 1
+  wait_for "Enter a number (1-4):"
+  keys 1
+  wait_for "No prior seed on file."
+}
+
+# The scripted form: the destination as the one argument, no questions.
+scenario_install_scripted() {
+  local installer target
+  installer="$(dirname "$exe")/numirax-install"
+  target="$work/scripted"
+  mkdir -p "$target"
+  "$installer" "$target" >"$work/out" 2>"$work/err" && fail "a destination without / was taken"
+  grep -q "must end in" "$work/err" || fail "message: $(cat "$work/err")"
+  [ -z "$(ls -A "$target")" ] || fail "a refused destination was written to"
+  "$installer" "$target/" >"$work/out" 2>"$work/err" || fail "exit status $?: $(cat "$work/err")"
+  grep -qF "new data base established on $target/." "$work/out" || fail "report: $(cat "$work/out")"
+  cmp -s "$target/numirax" "$exe" || fail "the program was not copied"
+  "$target/numirax" --version >/dev/null || fail "the copied program does not run"
+}
