@@ -26,6 +26,7 @@ scenario_install_new_data_base() {
     [ -e "$target/$f" ] || fail "$f was not created"
   done
   tmux -L "$socket" kill-server
+  socket="$socket-numirax"  # a new server: the old one may still be going down
   rm -f "$work/status"
   start "$target"
   wait_for "Press any key to begin"
