@@ -270,6 +270,108 @@ TEST(EnterMatchMenu, GamePromptActionPromptAndExitPrompt) {
   EXPECT_TRUE(leave.shows(12, 20, "One moment please ..."));
 }
 
+// ---- auto-match ----
+
+const std::string kLottoDrawing =
+    crlf({"5 JAN 09", " 5  12  20  33  41  49  7 "}) + repeat(kNoDrawing, 8);
+// Bets on 3 matches, then on 2 matches with the Bonus Number; 2 dollars bet.
+const std::string kLottoBets = "1             2 \r\n 1  2  3  5  12  20  5  7  12  30  31  32 ";
+
+TEST(AutoMatch, RefusesAnAmountThatIsNoNumberAndRecordsTheDrawingOnce) {
+  MatchRun r;
+  r.put("NMX$DRAW.DAT", kLottoDrawing);
+  r.put("SELECT1.DAT", kLottoBets);
+  // 0.00 and abc are refused, 0 is taken; a key after the first (winning) bet and at the end.
+  r.run_until_waiting(
+      "12"
+      "x"
+      "0.00\r"
+      "abc\r"
+      "0\r"
+      "k");
+  EXPECT_TRUE(
+      r.shows(19, 3, "All data displayed was saved in the file WINNERS1.DAT.  Press any key ... "));
+  EXPECT_TRUE(r.shows(6, 3, "Winners:  2 "));
+  // Only the second bet holds the Bonus Number.
+  EXPECT_TRUE(r.shows(9, 1, "\xB3 Checking Group  1  2  3  5  12  20 "));
+  EXPECT_TRUE(r.shows(10, 1, "\xB3 #'s matched:    5  12  20 "));
+  EXPECT_TRUE(r.shows(11, 1, "\xB3 Total Matches: 3  Bonus: No match. "));
+  EXPECT_TRUE(r.shows(12, 3, " WINNER!  3 out of 6 matches. "));
+  EXPECT_TRUE(r.shows(15, 1, "\xB3 Total Matches: 2 + Bonus 7 "));
+  EXPECT_TRUE(r.shows(16, 3, " WINNER!  3 out of 6 matches with Bonus Number."));
+  EXPECT_EQ(r.colour(10, 18), std::pair(7, 0));  // a number matched
+  EXPECT_EQ(r.colour(15, 28), std::pair(7, 0));  // the Bonus Number
+  EXPECT_EQ(r.colour(16, 4), std::pair(7, 4));
+  EXPECT_EQ(r.colour(16, 13), std::pair(3, 0));
+  EXPECT_EQ(r.colour(17, 1), std::pair(1, 0));  // the frame drawn again after the scroll
+  EXPECT_EQ(r.file("N$DRAW1.DAT"), crlf({"5 JAN 09", " 0  2  2  0 "}));
+  EXPECT_NE(r.file("WINNERS1.DAT").find("Amount Bet: $ 0 \r\n"), std::string::npos);
+
+  // Matched again with the amount of the file: the report is replaced, the result stays one.
+  r.run(
+      "k"
+      "m"
+      "12"
+      "x"
+      "\r"
+      "k"
+      "k"
+      "m");
+  EXPECT_EQ(r.file("N$DRAW1.DAT"), crlf({"5 JAN 09", " 0  2  2  0 "}));
+  EXPECT_NE(r.file("WINNERS1.DAT").find("Amount Bet: $ 2 \r\n"), std::string::npos);
+  EXPECT_EQ(r.file("WINNERS1.DAT").find("Amount Bet: $ 0 "), std::string::npos);
+}
+
+TEST(AutoMatch, OneNumberBonusPositionsAreHighlightedAndAskedAbout) {
+  MatchRun r;
+  WorkingConfig config = sample_config();
+  GameRecord& daily = config.game(5);
+  daily.name = "Daily 4", daily.drawings = 4, daily.lowest = 0, daily.highest = 9;
+  daily.winning_numbers = 1, daily.bonus_number = 1, daily.digit_ways[2].first_digits = 1;
+  write_chain_file(r.sc.context.data, config);
+  r.put("NMX$DRAW.DAT",
+        repeat(kNoDrawing, 4) + crlf({"1 FEB 00", " 123  0 "}) + repeat(kNoDrawing, 4));
+  r.put("SELECT5.DAT", "1             4 \r\n 505 ");
+  r.run_until_waiting(
+      "52"
+      "x"
+      "\r"
+      "n");
+  EXPECT_TRUE(r.shows(11, 3, "Checking Number  505 "));
+  EXPECT_TRUE(r.shows(13, 3, "Highlighting shows where Bonus Number appears: 0505"));
+  EXPECT_EQ(r.colour(13, 50), std::pair(0, 7));
+  EXPECT_EQ(r.colour(13, 51), std::pair(2, 0));
+  EXPECT_EQ(r.colour(13, 52), std::pair(0, 7));
+  EXPECT_EQ(r.colour(13, 53), std::pair(2, 0));
+  EXPECT_TRUE(
+      r.shows(14, 3, "(In 1-number games, the possible Bonus Number wins aren't pre-configured.)"));
+  EXPECT_TRUE(r.shows(15, 3, "Does the Bonus in any of those positions result in a win? (Y/N) N"));
+  EXPECT_TRUE(r.shows(16, 3, "No winner."));
+  EXPECT_EQ(r.file("WINNERS5.DAT"),
+            crlf({"\"Daily 4\" results from drawing on 1 FEB 00.", "Numbers drawn: 123 ",
+                  "Bonus Number: 0 ", "Amount Bet: $ 4 ", "", "Number Bet On: 505 ",
+                  "Bonus Number positions: 0-0-No winner.", "", "", "\"Daily 4\" Winners: 0 ",
+                  std::string(79, '-')}));
+  EXPECT_EQ(r.file("N$DRAW5.DAT"), crlf({"1 FEB 00", " 4  1  0  0 "}));
+}
+
+TEST(AutoMatch, NeedsBetsAndADrawing) {
+  MatchRun no_bets;
+  no_bets.put("NMX$DRAW.DAT", kLottoDrawing);
+  no_bets.run_until_waiting("12");
+  EXPECT_TRUE(no_bets.shows(8, 26, " You have no bets on file. "));
+  EXPECT_TRUE(no_bets.shows(21, 3, "Press any key ..."));
+
+  MatchRun no_drawing;
+  no_drawing.put("SELECT1.DAT", kLottoBets);
+  no_drawing.run(
+      "12"
+      "x"
+      "m");
+  EXPECT_TRUE(no_drawing.shows(11, 20, "Returning to NUMIRAX Main Menu."));
+  EXPECT_EQ(no_drawing.file("N$DRAW1.DAT"), "");
+}
+
 // A screen written from its layout: texts placed at their rows and columns over blanks.
 struct ExpectedScreen {
   std::array<std::string, 25> rows;

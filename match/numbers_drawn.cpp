@@ -7,6 +7,7 @@
 #include "common/data/selections_file.h"
 #include "common/text/number_form.h"
 #include "common/ui/ui.h"
+#include "match/auto_match.h"
 #include "match/drawing_date.h"
 
 namespace nmx::match {
@@ -481,7 +482,10 @@ After numbers_drawn(Session& session, int game, int action) {
            .fg = kCyan},
           action == 2);
       if (!yes) return After::kMenu;
-      if (action == 2) return After::kExitPrompt;
+      if (action == 2) {
+        auto_match(session, game, bets);
+        return After::kExitPrompt;
+      }
     }
     if (!winnings_check(session, game)) return After::kExitPrompt;
     if (!enter_drawing(session, game)) return After::kMenu;
