@@ -43,8 +43,7 @@ std::string fault_of(const Selections& s, const GameRecord& g) {
 
 // The file as its writers write it: the zoned first line, then the values as one plain list or,
 // `one_per_line`, each on a line of its own.
-void write_file(const DataDir& dir, int game, const GameRecord& record, const Selections& s,
-                bool one_per_line, std::string_view temp_name = {}) {
+std::string file_text(int game, const GameRecord& record, const Selections& s, bool one_per_line) {
   if (const std::string fault = fault_of(s, record); !fault.empty())
     throw std::invalid_argument(selections_file_name(game) + " would not be readable: " + fault);
   PrintWriter out;
@@ -55,7 +54,7 @@ void write_file(const DataDir& dir, int game, const GameRecord& record, const Se
     out.number(v);
     if (one_per_line) out.end_line();
   }
-  dir.write(selections_file_name(game), out.content(), temp_name);
+  return out.content();
 }
 
 }  // namespace
@@ -96,7 +95,7 @@ Selections read_selections_file(const DataDir& dir, int game, const GameRecord& 
 
 void save_selections(const DataDir& dir, int game, const GameRecord& record,
                      const std::vector<double>& values) {
-  write_file(dir, game, record, Selections{0, 0, values}, false);
+  dir.write(selections_file_name(game), file_text(game, record, Selections{0, 0, values}, false));
 }
 
 void save_bets(const DataDir& dir, int game, const GameRecord& record, std::int16_t bets_marker,
@@ -112,14 +111,18 @@ void save_bets(const DataDir& dir, int game, const GameRecord& record, std::int1
     if (!empty) s.values.insert(s.values.end(), positions.begin() + first, positions.begin() + end);
   }
   if (s.bets_marker == 0 || s.values.empty()) s.amount_bet = 0;
-  write_file(dir, game, record, s, false);
+  dir.write(selections_file_name(game), file_text(game, record, s, false));
 }
 
-void clear_bets(const DataDir& dir, int game, const GameRecord& record) {
+std::string cleared_bets_text(const DataDir& dir, int game, const GameRecord& record) {
   Selections s = read_selections_file(dir, game, record);
   s.bets_marker = 0;
   s.amount_bet = 0;
-  write_file(dir, game, record, s, true, kSelectionsTemp);
+  return file_text(game, record, s, true);
+}
+
+void clear_bets(const DataDir& dir, int game, const GameRecord& record) {
+  dir.write(selections_file_name(game), cleared_bets_text(dir, game, record), kSelectionsTemp);
 }
 
 std::string empty_selections_text() {

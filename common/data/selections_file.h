@@ -57,6 +57,8 @@ void save_bets(const DataDir& dir, int game, const GameRecord& record, std::int1
                float amount_bet, const std::vector<double>& positions);
 // N$STATUS, once the winnings are entered: marker and amount become 0, 0, the values are kept.
 void clear_bets(const DataDir& dir, int game, const GameRecord& record);
+// What clear_bets writes, for a rewrite of several files at once.
+std::string cleared_bets_text(const DataDir& dir, int game, const GameRecord& record);
 
 // The empty form of a new data base: marker 0 and amount 0, no selection.
 std::string empty_selections_text();

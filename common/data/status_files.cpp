@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/data/selections_file.h"
 #include "common/data_error.h"
 #include "common/text/file_forms.h"
 #include "common/text/number_form.h"
@@ -96,6 +97,21 @@ std::string won_lost_text(const WonLostRecords& records) {
     out.number(r.latest_amount_bet);
     out.number(r.cumulative_amount_bet);
     out.number(r.cumulative_balance);
+    out.end_line();
+  }
+  return out.content();
+}
+
+// N$DRAW<n>.DAT with every record of `date` given `amount_won`, each record as a zoned list.
+std::string amount_won_text(const DataDir& dir, int game, const std::string& date,
+                            double amount_won) {
+  PrintWriter out;
+  for (const DrawingResult& r : read_drawing_results(dir, game)) {
+    out.text_line(r.date);
+    out.zoned(r.amount_bet);
+    out.zoned(r.bets);
+    out.zoned(r.winning_bets);
+    out.zoned(r.date == date ? amount_won : r.amount_won);
     out.end_line();
   }
   return out.content();
@@ -221,16 +237,40 @@ bool append_drawing_result(const DataDir& dir, int game, const std::string& date
 }
 
 void set_amount_won(const DataDir& dir, int game, const std::string& date, double amount_won) {
-  PrintWriter out;
-  for (const DrawingResult& r : read_drawing_results(dir, game)) {
-    out.text_line(r.date);
-    out.zoned(r.amount_bet);
-    out.zoned(r.bets);
-    out.zoned(r.winning_bets);
-    out.zoned(r.date == date ? amount_won : r.amount_won);
-    out.end_line();
+  dir.write(drawing_results_file_name(game), amount_won_text(dir, game, date, amount_won),
+            kDrawingResultsTemp);
+}
+
+void save_winnings(const DataDir& dir, int game, const GameRecord& record,
+                   const WonLostRecords& records, double amount_won, bool clear_the_bets) {
+  // Every file is read, checked and written under its temporary name before the first rename.
+  const std::string date = records.at(game - 1).date;
+  struct Step {
+    std::string temp, name, text;
+  };
+  std::vector<Step> steps = {
+      {std::string("~") + kWonLostFile, kWonLostFile, won_lost_text(records)},
+      {kDrawingResultsTemp, drawing_results_file_name(game),
+       amount_won_text(dir, game, date, amount_won)}};
+  if (clear_the_bets)
+    steps.push_back(
+        {kSelectionsTemp, selections_file_name(game), cleared_bets_text(dir, game, record)});
+  std::size_t written = 0;
+  try {
+    for (; written < steps.size(); ++written)
+      dir.write_temp(steps[written].temp, steps[written].text);
+  } catch (const DataError&) {
+    for (std::size_t i = 0; i < written; ++i) dir.remove(steps[i].temp);
+    throw;
   }
-  dir.write(drawing_results_file_name(game), out.content(), kDrawingResultsTemp);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    try {
+      dir.commit(steps[i].temp, steps[i].name);
+    } catch (const DataError&) {
+      for (std::size_t j = i + 1; j < steps.size(); ++j) dir.remove(steps[j].temp);
+      throw;
+    }
+  }
 }
 
 }  // namespace nmx

@@ -98,6 +98,13 @@ bool append_drawing_result(const DataDir& dir, int game, const std::string& date
 // written again as a zoned list, through TEMP.DAT.
 void set_amount_won(const DataDir& dir, int game, const std::string& date, double amount_won);
 
+// Saving an entry or a change of winnings of `game` (N$STATUS): NMX$WON.DAT with `records`, whose
+// record of the game carries its last-drawing date; that date's records of N$DRAW<n>.DAT given
+// `amount_won`; and, for an entry of winnings, the bets of SELECT<n>.DAT cleared. All files are
+// read, checked and written in full before the first is renamed, in that order, into place.
+void save_winnings(const DataDir& dir, int game, const GameRecord& record,
+                   const WonLostRecords& records, double amount_won, bool clear_the_bets);
+
 // A date as the entry of numbers drawn makes it ("25 DEC 87"), or one of the two "none" dates: at
 // most 9 characters, printable, not empty.
 bool valid_status_date(const std::string& date);

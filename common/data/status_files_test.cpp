@@ -102,6 +102,40 @@ TEST(StatusFilesTest, DrawingResultsAppendOncePerDateAndSetAmountWonThroughTempD
   EXPECT_EQ(t.bytes("N$DRAW6.DAT"), "");
 }
 
+TEST(StatusFilesTest, SavingWinningsRewritesThreeFilesOrNone) {
+  TestDataDir t;
+  write_empty_data_base(t.dir());
+  t.put("N$DRAW1.DAT", crlf({"25 DEC 87", " 2.5  2  1  0 "}));
+  t.put("SELECT1.DAT", crlf({" 1             2.5 "}) + " 1  2  3  4  5  6  7  8  9  10  11  12 ");
+  WonLostRecords records = read_won_lost(t.dir());
+  records[0] = {"25 DEC 87", 10, 10, 1, 1, 2.5f, 2.5, 8.5};
+  Files expected = t.snapshot();
+  expected["NMX$WON.DAT"] = crlf({"25 DEC 87", " 10  10  1  1  2.5  2.5  8.5 "}) +
+                            repeat(crlf({"No Date", " 0  0  0  0  0  0  0 "}), 8);
+  expected["N$DRAW1.DAT"] = crlf({"25 DEC 87", zoned({" 2.5 ", " 2 ", " 1 ", " 11 "})});
+  expected["SELECT1.DAT"] =
+      crlf({zoned({" 0 ", " 0 "})}) +
+      crlf({" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 ", " 8 ", " 9 ", " 10 ", " 11 ", " 12 "});
+
+  // A damaged selections file: refused before any file changes, no temporary file left.
+  const Files before = t.snapshot();
+  t.put("SELECT1.DAT", " 1  2.5  1  2  99 ");
+  const Files damaged = t.snapshot();
+  EXPECT_EQ(error_of([&] {
+              save_winnings(t.dir(), 1, lotto_game().record, records, 11, true);
+            }).file_name(),
+            "SELECT1.DAT");
+  EXPECT_EQ(t.snapshot(), damaged);
+
+  t.put("SELECT1.DAT", before.at("SELECT1.DAT"));
+  save_winnings(t.dir(), 1, lotto_game().record, records, 11, true);
+  EXPECT_EQ(t.snapshot(), expected);
+  // A change of winnings leaves the selections file alone.
+  save_winnings(t.dir(), 1, lotto_game().record, records, 12, false);
+  EXPECT_EQ(t.bytes("N$DRAW1.DAT"), crlf({"25 DEC 87", zoned({" 2.5 ", " 2 ", " 1 ", " 12 "})}));
+  EXPECT_EQ(t.bytes("SELECT1.DAT"), expected["SELECT1.DAT"]);
+}
+
 TEST(StatusFilesTest, RefusesDamagedStatusFilesNamingTheRecord) {
   const GameRecords games = sample_games();
   const std::string rest = repeat(crlf({"None", " 0 "}), 8);
