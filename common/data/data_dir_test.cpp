@@ -1,7 +1,9 @@
 #include "common/data/data_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -88,6 +90,33 @@ TEST(DataDirTest, AppendCreatesAndExtendsRemoveIgnoresMissingFiles) {
   t.dir().remove("LOG.DAT");
   t.dir().remove("LOG.DAT");
   EXPECT_TRUE(t.snapshot().empty());
+}
+
+TEST(DataDirTest, AFailedDirectoryFlushAfterTheRenameSaysTheNewContentIsThere) {
+  TestDataDir t;
+  t.put("REAL.DAT", "old");
+  t.dir().write_temp("REAL.TMP", "new");
+  // No file descriptor left: the rename works, the directory cannot be opened to be flushed.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const int lowest_free = ::dup(0);
+  ASSERT_GE(lowest_free, 0);
+  ::close(lowest_free);
+  rlimit none = limit;
+  none.rlim_cur = static_cast<rlim_t>(lowest_free);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  std::string message;
+  try {
+    t.dir().commit("REAL.TMP", "REAL.DAT");
+  } catch (const DataError& e) {
+    message = e.what();
+  }
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+  EXPECT_TRUE(
+      message.starts_with("REAL.DAT: holds the new content, but the directory could not be "
+                          "flushed to disk ("))
+      << message;
+  EXPECT_EQ(t.snapshot(), (Files{{"REAL.DAT", "new"}}));
 }
 
 TEST(DataDirTest, WriteTempThenCommitReplacesTheFile) {
