@@ -8,6 +8,7 @@
 #include "match/match_program.h"
 #include "menu/menu_program.h"
 #include "sample/sample_program.h"
+#include "select/select_program.h"
 
 namespace nmx {
 
@@ -15,7 +16,7 @@ namespace {
 const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
     {&module::kMenu, menu::run},
     {&module::kConfig, config::run},
-    {&module::kSelect, placeholder::run_select},
+    {&module::kSelect, select::run},
     {&module::kAnalyze, placeholder::run_analyze},
     {&module::kBet, placeholder::run_bet},
     {&module::kMatch, match::run},

@@ -1,12 +1,14 @@
 #include "app/placeholder_program.h"
 
+#include "common/data/analysis_file.h"
 #include "common/data/hand_off_files.h"
 #include "common/ui/ui.h"
 
 namespace nmx::placeholder {
 
 namespace {
-ModuleName show(Context& context, const ModuleName& name, bool reads_chain) {
+ModuleName show(Context& context, const ModuleName& name, bool reads_chain,
+                const ModuleName& next = module::kMenu) {
   Screen& s = context.console.screen();
   s.colour(ui::colour::kGreen, ui::colour::kBlack);
   s.clear();
@@ -14,17 +16,18 @@ ModuleName show(Context& context, const ModuleName& name, bool reads_chain) {
   if (reads_chain) read_chain_file(context.data);
   ui::title(s, 2, 30, " " + name + " ");
   ui::text(s, 5, 10, "This program is not built yet.");
-  ui::prompt(s, 7, 10, "Press any key to return to the Main Menu ...");
+  ui::prompt(s, 7, 10,
+             next == module::kMenu ? "Press any key to return to the Main Menu ..."
+                                   : "Press any key to return to " + next + " ...");
   ui::press_any_key(context.console);
-  return module::kMenu;
+  return next;
 }
 }  // namespace
 
-ModuleName run_select(Context& c) {
-  return show(c, module::kSelect, true);
-}
+// The analysis takes its game from N$SELECT and hands back to it.
 ModuleName run_analyze(Context& c) {
-  return show(c, module::kAnalyze, true);
+  read_analysis_game(c.data);
+  return show(c, module::kAnalyze, true, module::kSelect);
 }
 ModuleName run_bet(Context& c) {
   return show(c, module::kBet, true);

@@ -1,0 +1,44 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "common/data/game_record.h"
+
+namespace nmx::select {
+
+// A game as the selection screens see it: what one selection is and how many fit in a block.
+struct GameShape {
+  bool one_number = false;
+  bool keno = false;
+  bool cards = false;
+  int digits = 0;    // D
+  int lowest = 0;    // L
+  int highest = 0;   // H
+  int winning = 0;   // W
+  int numbers = 0;   // N: the digits of a one-number selection, or the numbers of a group
+  int width = 0;     // E: decimal digits of Highest
+  int capacity = 0;  // C: selections in a block
+  int per_row = 0;   // P: selections on one row of a block
+
+  // Values one selection takes in a list: 1 for a one-number game, W otherwise.
+  int values_per_selection() const { return one_number ? 1 : winning; }
+  // Places of the selection and suggestion lists.
+  int list_size() const { return capacity * values_per_selection(); }
+};
+
+GameShape shape_of(const GameRecord& game);
+
+// One value as the Selected block shows it: the number in plain number form with blanks in front
+// up to D digits (one-number game) or E digits (groups), so that places of one game line up.
+std::string selected_value(const GameShape& shape, double value);
+// An empty number of a group: " ", E dashes, " ".
+std::string empty_number(const GameShape& shape);
+// An empty place: " ", N dashes, " " for a one-number game; W empty numbers for a group.
+std::string empty_place(const GameShape& shape);
+// A whole selection in the Selected-block form (one value, or the W values of a group).
+std::string selected_form(const GameShape& shape, std::span<const double> values);
+// The place of a one-number game holds 0; a Lotto-type group's first value is 0; a Keno-type
+// group is all 0.
+bool is_empty_selection(const GameShape& shape, std::span<const double> values);
+
+}  // namespace nmx::select

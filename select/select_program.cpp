@@ -1,0 +1,163 @@
+#include "select/select_program.h"
+
+#include <memory>
+
+#include "common/data/analysis_file.h"
+#include "common/data/hand_off_files.h"
+#include "common/data/random_position_file.h"
+#include "common/data/selections_file.h"
+#include "common/random.h"
+#include "common/ui/ui.h"
+#include "select/blocks.h"
+#include "select/choosing.h"
+#include "select/random_method.h"
+#include "select/selection_menu.h"
+#include "select/selection_screen.h"
+
+namespace nmx::select {
+
+using namespace ui::colour;
+
+namespace {
+
+// Where the program goes next.
+enum class Step { kMenu, kExit };
+
+// What lives for the whole run of the program.
+struct Run {
+  Context& context;
+  WorkingConfig config;
+  Random random;
+  double position_count = 0;  // values drawn by the random method since the seed was set
+  double other_draws = 0;     // values drawn by the other methods in this run
+  int source = 1;
+};
+
+// The methods built so far; the others show a notice.
+std::unique_ptr<SuggestionMethod> make_method(Run& run, int method) {
+  if (method == kRandomNumbers)
+    return std::make_unique<RandomMethod>(run.random, run.position_count);
+  return nullptr;
+}
+
+void not_ready_notice(Console& c) {
+  Screen& s = c.screen();
+  s.colour(kGreen, kBlack);
+  s.clear_row(18);
+  ui::press_any_key(
+      c, {.row = 18,
+          .col = 1,
+          .text = "\aThis method is not ready yet.  Press any key to choose another ... ",
+          .fg = kRed});
+}
+
+// Steps 9 to 11 and the method: the selections of the game, the questions, the suggestions, the
+// choosing and the saving. Loops back to the method change on request.
+Step work_on_game(Run& run, int game, int& method) {
+  Context& context = run.context;
+  Console& c = context.console;
+  Screen& s = c.screen();
+  const GameRecord& record = run.config.game(game);
+  const GameShape shape = shape_of(record);
+  draw_selection_screen(s, record.name, shape.one_number);
+  for (bool show_line = true;;) {
+    if (show_line) {
+      show_method_line(s, method, run.config, run.source);
+      if (method == kPermutations) ask_source(c, run.config, run.source);
+    }
+    if (!ask_method_change(c, method)) {
+      show_line = true;
+      continue;
+    }
+    show_line = false;
+    auto suggester = make_method(run, method);
+    if (!suggester) {
+      not_ready_notice(c);
+      continue;
+    }
+    SelectionSession session = new_session(game, record.name, shape);
+    const Selections file = read_selections_file(context.data, game, record);
+    std::copy(file.values.begin(), file.values.end(), session.selections.begin());
+    session.bets_marker = file.bets_marker;
+    draw_selected_block(s, session);
+    if (session.count >= shape.capacity && !handle_full_list(c, session)) return Step::kExit;
+    if (method != kFrequency) {
+      const CountAnswer answer = ask_count(c, session);
+      if (answer == CountAnswer::kMenu) return Step::kMenu;
+      if (answer == CountAnswer::kMethodChange) continue;
+      if (shape.keno) ask_group_size(c, session);
+      s.colour(kGreen, kBlack);
+      ui::blank_rows(s, 20, 24);
+      ui::blank_rows(s, 18, 18);
+      ui::item(s, 18, 1, "One moment, please ...");
+    }
+    if (suggester->first_batch(c, session) == MethodEnd::kMenu) return Step::kMenu;
+    if (choose_and_save(context, record, session, *suggester) == ChoosingEnd::kMenu)
+      return Step::kMenu;
+    return Step::kExit;
+  }
+}
+
+// The exit question: true when the user goes back to the NUMBER SELECTION MENU.
+bool ask_back_to_menu(Console& c) {
+  Screen& s = c.screen();
+  c.flush_keys();
+  s.colour(kGreen, kBlack);
+  s.clear();
+  ui::item(s, 11, 10, "Press S to return to the Number Selection Menu, or");
+  const Key k = ui::choose_key(c,
+                               {.row = 12,
+                                .col = 10,
+                                .text = "press any other key to return to the NUMIRAX Main Menu: ",
+                                .fg = kCyan},
+                               {.accept = {}, .echo = ui::Echo::kKey});
+  return k.ch == 'S' || k.ch == 's';
+}
+
+}  // namespace
+
+ModuleName run(Context& context) {
+  Console& c = context.console;
+  Screen& s = c.screen();
+  s.colour(kGreen, kBlack);
+  s.clear();
+  s.show_cursor();
+  Run run{context, read_chain_file(context.data), Random()};
+  run.random.seed(run.config.current_seed);
+  const RandomPosition stored = read_random_position(context.data);
+  bool restart = false;
+  run.position_count = readvance(run.random, stored, run.config.current_seed, restart);
+  if (restart) write_random_position(context.data, {0, 0});
+  for (;;) {
+    draw_selection_menu(s, run.config);
+    Step step = Step::kExit;
+    for (bool chosen = false; !chosen;) {
+      const auto game = ask_game(c, run.config);
+      if (!game) break;
+      for (;;) {
+        const auto method = ask_method(c, run.config.game(*game).name);
+        if (!method) break;
+        if (*method == kAnalysis) {
+          write_analysis_game(context.data, *game);
+          return module::kAnalyze;
+        }
+        int current = *method;
+        step = work_on_game(run, *game, current);
+        chosen = true;
+        break;
+      }
+    }
+    if (step == Step::kMenu) continue;
+    if (ask_back_to_menu(c)) continue;
+    const RandomPosition at_exit =
+        position_at_exit(run.position_count, run.other_draws, run.config.current_seed);
+    s.colour(kGreen, kBlack);
+    s.clear();
+    ui::text(s, 11, 20, "Returning to NUMIRAX Main Menu.");
+    ui::text(s, 12, 20, "One moment please ...");
+    write_random_position(context.data, at_exit);
+    return module::kMenu;
+  }
+}
+
+}  // namespace nmx::select

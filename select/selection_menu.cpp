@@ -1,0 +1,114 @@
+#include "select/selection_menu.h"
+
+#include <string>
+
+#include "common/text/number_form.h"
+#include "common/ui/ui.h"
+#include "select/game_shape.h"
+
+namespace nmx::select {
+
+using namespace ui::colour;
+
+namespace {
+
+constexpr unsigned char kDoubleBar = 186, kDoubleTopT = 210, kDoubleBottomT = 208,
+                        kDoubleCross = 215;
+
+std::string line(int n) {
+  return std::string(n, static_cast<char>(ui::box::kHorizontal));
+}
+std::string ch(unsigned char c) {
+  return std::string(1, static_cast<char>(c));
+}
+
+// A single-key answer at (row, col): a value from 1 to highest, or none for Return. The key is
+// echoed as typed; other keys ring and the prompt is asked again.
+std::optional<int> ask_number_key(Console& c, int row, int col, std::string_view prompt,
+                                  int highest) {
+  const Key k = ui::choose_key(
+      c, {.row = row, .col = col, .text = prompt},
+      {.accept = [highest](Key k) { return ui::is_return(k) || ui::values(1, highest)(k); },
+       .echo = ui::Echo::kKey,
+       .echo_refused = true});
+  if (ui::is_return(k)) return std::nullopt;
+  return ui::key_value(k);
+}
+
+}  // namespace
+
+void draw_selection_menu(Screen& s, const WorkingConfig& config) {
+  s.colour(kGreen, kBlack);
+  s.clear();
+  ui::title(s, 3, 29, "\a NUMBER SELECTION MENU ");
+  s.colour(kBlue, kBlack);
+  s.print_at(
+      5, 15, kBlue, kBlack,
+      ch(ui::box::kTopLeft) + line(22) + ch(kDoubleTopT) + line(27) + ch(ui::box::kTopRight));
+  for (int r = 6; r <= 17; ++r) {
+    s.print_at(r, 15, kBlue, kBlack, ch(ui::box::kVertical));
+    s.print_at(r, 38, kBlue, kBlack, ch(kDoubleBar));
+    s.print_at(r, 66, kBlue, kBlack, ch(ui::box::kVertical));
+  }
+  s.print_at(15, 15, kBlue, kBlack,
+             ch(ui::box::kLeftT) + line(22) + ch(kDoubleCross) + line(27) + ch(ui::box::kRightT));
+  s.print_at(18, 15, kBlue, kBlack,
+             ch(ui::box::kBottomLeft) + line(22) + ch(kDoubleBottomT) + line(27) +
+                 ch(ui::box::kBottomRight));
+  for (int g = 1; g <= kGames; ++g)
+    ui::text(s, 5 + g, 16, number_text(static_cast<std::int16_t>(g)) + ". " + config.game(g).name);
+  const char* const kMethods[] = {"1. Permutations", "2. Random Numbers",
+                                  "3. Frequency/Probability", "4. NUMIRAX Mystery Method",
+                                  "5. Analyze Past Drawings"};
+  for (int i = 0; i < 5; ++i) ui::text(s, 6 + 2 * i, 40, kMethods[i]);
+  ui::text(s, 16, 17, "Select numbers for");
+  ui::text(s, 16, 40, "Select numbers using");
+  ui::rule(s, 21, 1, 79);
+  s.colour(kGreen, kBlack);
+  s.clear_row(22, 79);
+  ui::text(s, 22, 18, "--> To return to Main Menu, press Return. <--");
+}
+
+std::optional<int> ask_game(Console& c, const WorkingConfig& config) {
+  Screen& s = c.screen();
+  s.colour(kGreen, kBlack);
+  s.clear_row(20, 79);
+  ui::item(s, 20, 7, "Enter the number of the game for which you want to select numbers.");
+  for (;;) {
+    ui::prompt(s, 17, 17, std::string(17, ' '));
+    const auto game = ask_number_key(c, 17, 17, "game # (1-9): ", 9);
+    if (!game) return std::nullopt;
+    const GameRecord& record = config.game(*game);
+    const GameShape shape = shape_of(record);
+    if (shape.numbers <= 0 || !record.configured()) {
+      s.print_at(19, 14, kWhite, kRed,
+                 "\a Game" + plain_number(static_cast<std::int16_t>(*game)) + "is not configured ");
+      s.colour(kGreen, kBlack);
+      continue;
+    }
+    // A group wider than a row of the blocks (20 numbers of two digits) has no room on the screen.
+    if (shape.capacity == 0) {
+      s.print_at(19, 14, kWhite, kRed,
+                 "\a Game" + plain_number(static_cast<std::int16_t>(*game)) + "groups won't fit ");
+      s.colour(kGreen, kBlack);
+      continue;
+    }
+    s.colour(kGreen, kBlack);
+    s.clear_row(19, 39);
+    s.clear_row(22, 79);
+    ui::text(s, 22, 18, "To select a different game, just press Return.");
+    return game;
+  }
+}
+
+std::optional<int> ask_method(Console& c, const std::string& game_name) {
+  Screen& s = c.screen();
+  s.colour(kGreen, kBlack);
+  s.clear_row(20, 79);
+  ui::item(s, 20, 3,
+           "Enter the number of the method to be used to select numbers for " + game_name + ".");
+  // 5, the analysis, is taken although the prompt names 1 to 4.
+  return ask_number_key(c, 17, 40, "method # (1-4): ", 5);
+}
+
+}  // namespace nmx::select

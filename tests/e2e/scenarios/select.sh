@@ -1,0 +1,67 @@
+# Scenarios of N$SELECT, the number selection.
+
+# wait_row N TEXT: screen row N holds the text within 10 seconds.
+wait_row() {
+  local i
+  for i in $(seq 100); do
+    [[ "$(row "$1")" == *"$2"* ]] && return 0
+    sleep 0.1
+  done
+  fail "row $1 never held: $2"
+}
+
+# Two random groups for the sample Lotto game, taken and saved; the file holds them, and they are
+# shown again on the next visit.
+scenario_select_random_lotto() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  keys 2
+  wait_for "NUMBER SELECTION MENU"
+  wait_for "game # (1-9):"
+  keys 7
+  wait_for "method # (1-4):"
+  keys 2
+  wait_for "Random Numbers (Current Seed:"
+  wait_for "press any other key for current Method ( 2 ):"
+  keys x
+  wait_for "How many groups of 6 suggested numbers do you want to see? (Limit: 12)"
+  keys 2 Enter
+  wait_for "Press the Space Bar, the Return key, or the Esc key"
+  keys Enter
+  wait_row 13 "│ --  --  --  --  --  -- │"
+  keys Enter
+  wait_for "Do you want to see more suggested groups? <Y>"
+  local selected
+  selected=$(row 7 | grep -o '[0-9]\+' | tr '\n' ' ')
+  keys n
+  wait_for "Do you want to SAVE the selections shown above?"
+  keys y
+  wait_for "Press S to return to the Number Selection Menu, or"
+  # The header zoned and ended by CR LF, then the twelve numbers as one plain list, no line end.
+  [ "$(head -c 19 "$db/SELECT7.DAT" | od -An -tx1)" = "$(printf ' 0             0 \r\n' | od -An -tx1)" ] ||
+    fail "header: $(head -c 19 "$db/SELECT7.DAT" | od -c)"
+  local values
+  values=$(tail -c +20 "$db/SELECT7.DAT")
+  [[ "$values" =~ ^(\ [0-9]+\ ){12}$ ]] || fail "values: '$values'"
+  [ "$(echo "$values" | grep -o '[0-9]\+' | tr '\n' ' ')" = "$selected" ] ||
+    fail "saved '$values', shown '$selected'"
+  keys s
+  wait_for "game # (1-9):"
+  keys 7
+  wait_for "method # (1-4):"
+  keys 2
+  wait_for "press any other key for current Method ( 2 ):"
+  keys x
+  wait_for "How many groups of 6"
+  [ "$(row 7 | grep -o '[0-9]\+' | tr '\n' ' ')" = "$selected" ] ||
+    fail "row 7 is '$(row 7)', expected '$selected'"
+  keys Enter
+  wait_for "game # (1-9):"
+  keys Enter
+  wait_for "Press S to return to the Number Selection Menu, or"
+  keys x
+  wait_for "Enter an item number (1-7):"
+  [[ "$(cat "$db/RANDSET.DAT")" =~ ^\ [0-9]+\ +[0-9.]+\ $'\r'$ ]] || fail "RANDSET.DAT: $(od -c "$db/RANDSET.DAT")"
+  return 0
+}
