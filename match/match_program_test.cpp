@@ -78,19 +78,23 @@ const std::string kSaveAndLeave =
 
 TEST(EnterNumbersDrawn, LottoTakesTwoKeysANumberAndSavesThemSortedWithTheBonusNumber) {
   MatchRun r;
-  // 49 twice, then 50: each restarts the entry from the first number.
+  // 49 twice, then 50: each restarts the entry from the first number. A Bonus Number among the
+  // numbers drawn, or out of range, is asked again.
   r.run(kToNumbers +
         "0549"
         "49"
         "0549"
         "50"
         "054912334120"
+        "05"
+        "50"
         "07" +
         kSaveAndLeave);
   EXPECT_EQ(r.file("NMX$WIN1.DAT"), crlf({" 5  12  20  33  41  49  7 "}));
   EXPECT_EQ(r.file("NMX$DRAW.DAT"),
             crlf({"5 JAN 09", " 5  12  20  33  41  49  7 "}) + repeat(kNoDrawing, 8));
-  EXPECT_EQ(r.sc.console.bells(), 2 + 2 + 1 + 1);  // 2 menu, 2 refusals, bonus prompt, no bets
+  // The menu's two, two refused numbers, the Bonus prompt and its two refusals, no bets.
+  EXPECT_EQ(r.sc.console.bells(), 2 + 2 + 1 + 2 + 1);
 }
 
 TEST(EnterNumbersDrawn, OneNumberGameRefusesADigitBelowLowestAndWritesNoLineEnd) {
@@ -223,6 +227,17 @@ TEST(EnterNumbersDrawn, KenoWrapsBeforeNumber13AndCardsShowInTheirColours) {
       "01020304050607080910111213");
   EXPECT_TRUE(keno.shows(12, 32, "01 02 03 04 05 06 07 08 09 10 11 12 "));
   EXPECT_TRUE(keno.shows(13, 32, "13 "));
+  // All twenty, typed from the highest: sorted, and again twelve and eight.
+  MatchRun sorted;
+  sorted.run_until_waiting(
+      "31"
+      "5\r"
+      "jan\r"
+      "9\r"
+      "2019181716151413121110090807060504030201");
+  EXPECT_TRUE(sorted.shows(12, 32, " 1  2  3  4  5  6  7  8  9  10  11  12 "));
+  EXPECT_TRUE(sorted.shows(
+      13, 1, std::string(31, ' ') + " 13  14  15  16  17  18  19  20 " + std::string(17, ' ')));
 
   MatchRun cards;
   cards.run_until_waiting(

@@ -217,6 +217,19 @@ void show_entry_instructions(Screen& s, const GameRecord& g) {
   }
 }
 
+// The numbers row from the numbers position, and the next row of a Keno-type game; the cursor
+// back at the numbers position.
+void clear_numbers_row(Screen& s, const GameRecord& g, int row, int col) {
+  s.colour(kGreen, kBlack);
+  s.locate(row, col);
+  s.print(std::string(78 - col, ' '));
+  if (g.keno()) {
+    s.locate(row + 1, 2);
+    s.print(std::string(78, ' '));
+  }
+  s.locate(row, col);
+}
+
 bool leaves(Key k) {
   return k == Key::character(key::kEsc) || k == Key::character(key::kReturn);
 }
@@ -251,17 +264,7 @@ class NumbersEntry {
     s.locate(row_, col_);
     if (!refused_) clear_row();
   }
-  void clear_row() {
-    Screen& s = c_.screen();
-    s.colour(kGreen, kBlack);
-    s.locate(row_, col_);
-    s.print(std::string(78 - col_, ' '));
-    if (g_.keno()) {
-      s.locate(row_ + 1, 2);
-      s.print(std::string(78, ' '));
-    }
-    s.locate(row_, col_);
-  }
+  void clear_row() { clear_numbers_row(c_.screen(), g_, row_, col_); }
   // The next key; the first key after a refusal clears the numbers row.
   std::optional<Key> key() {
     const Key k = c_.wait_key();
@@ -345,7 +348,9 @@ std::optional<double> bonus_entry(Console& c, const GameRecord& g,
   }
   const int digits = g.one_number() ? 1 : highest_digits(g);
   for (;;) {
-    s.print_at(row, col, kGreen, kBlack, " Bonus: ");
+    // The digits of a refused answer go with the question asked again.
+    s.print_at(row, col, kGreen, kBlack, " Bonus: " + std::string(digits, ' '));
+    s.locate(row, col + 8);
     int value = 0;
     bool refused = false;
     for (int i = 0; i < digits && !refused; ++i) {
@@ -419,8 +424,7 @@ bool enter_drawing(Session& session, int game) {
   drawing.date = *date;
   drawing.drawn.numbers = *numbers;
   if (!g.one_number()) {
-    s.locate(row, col);
-    s.print(std::string(78 - col, ' '));
+    clear_numbers_row(s, g, row, col);
     show_drawing(s, g, drawing.drawn, row, col, false);
   }
   if (g.bonus_number != 0) {
