@@ -4,6 +4,7 @@
 
 #include "common/data/config_file.h"
 #include "common/data/hand_off_files.h"
+#include "common/data_error.h"
 #include "common/ui/ui.h"
 
 namespace nmx::menu {
@@ -35,6 +36,28 @@ void show_recovery_advice(Screen& s) {
              "including any new-game configurations.  Do NOT use this procedure if you con-",
              "figured a new game during this program run AND saved any numbers applicable to",
              "the new game (numbers selected for bets, numbers bet on, or numbers drawn)."});
+}
+
+// The run ends (START.DAT says "new run") once CFG.TMP is complete and before NUMIRAX.CFG is
+// replaced, so that a failure or a crash at any point leaves files the next start reads
+// correctly: until then a return to the main menu with the changes of CHAIN.DAT, afterwards a new
+// run on the old or the new NUMIRAX.CFG, which is complete at every instant. A save that failed
+// before NUMIRAX.CFG was replaced lets the run go on, so the changes can still be saved.
+void save_and_end_run(const DataDir& dir, const WorkingConfig& config, const BlockMarks& marks,
+                      ExitChoices choices) {
+  const std::string before = dir.read(kConfigFile);
+  try {
+    save_config_file(dir, config, marks, choices, [&] {
+      write_start_file(dir, StartMarker{0, marks});
+    });
+  } catch (const DataError&) {
+    try {
+      if (dir.read(kConfigFile) == before) write_start_file(dir, StartMarker{1, marks});
+    } catch (const DataError&) {
+      // START.DAT is whole either way; the first failure is the one to report.
+    }
+    throw;
+  }
 }
 
 }  // namespace
@@ -102,12 +125,12 @@ bool run_exit_sequence(Context& context, const WorkingConfig& config, const Bloc
   if (!will_save) {
     s.clear();
     ui::prompt(s, 12, 1, "NUMIRAX configuration changes, if any, were not saved.");
+    write_start_file(context.data, StartMarker{0, marks});
   } else {
     s.print("Filing changes and returning to DOS.  Stand by ...");
-    save_config_file(context.data, config, marks, choices);
+    save_and_end_run(context.data, config, marks, choices);
     show_recovery_advice(s);
   }
-  write_start_file(context.data, StartMarker{0, marks});
   return true;
 }
 

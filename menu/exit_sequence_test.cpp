@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/data/config_file.h"
 #include "common/data/hand_off_files.h"
+#include "common/data_error.h"
 #include "common/testing/scenario.h"
 #include "menu/menu_program.h"
 
@@ -164,6 +167,29 @@ TEST(ExitSequence, KeepGamesStillSavesTheNewGame) {
   const ConfigFile saved = load_config_file(sc.context.data);
   EXPECT_EQ(saved.games[1].name, "Old Name");
   EXPECT_EQ(saved.games[6], lotto("Fresh Game"));
+}
+
+// A save that fails at any step leaves files the next start reads: the run goes on from
+// CHAIN.DAT with its changes, and the next exit saves them.
+TEST(ExitSequence, AFailedSaveLeavesARunTheNextStartResumes) {
+  for (const char* blocked : {"CFG.TMP", "~START.DAT", "~OLD.CFG"}) {
+    SCOPED_TRACE(blocked);
+    const ConfigFile file = new_data_base_file();
+    ExitScenario sc(file, working_from(file, 36000.5));
+    std::filesystem::create_directories(sc.dir / blocked / "in-the-way");
+    sc.console.type("7yy");
+    EXPECT_THROW(menu::run(sc.context), DataError);
+    EXPECT_EQ(sc.dir.read("NUMIRAX.CFG"), kNewDataBaseConfig);
+    EXPECT_EQ(read_start_file(sc.context.data).return_flag, 1);
+
+    std::filesystem::remove_all(sc.dir / blocked);
+    sc.console.type("7yy");  // no title screen: the main menu at once
+    EXPECT_EQ(menu::run(sc.context), module::kExit);
+    EXPECT_EQ(load_config_file(sc.context.data).seed, 36000.5);
+    EXPECT_EQ(sc.dir.read("OLD.CFG"), kNewDataBaseConfig);
+    EXPECT_EQ(read_start_file(sc.context.data).return_flag, 0);
+    EXPECT_FALSE(sc.dir.exists("CFG.TMP"));
+  }
 }
 
 TEST(ExitSequence, NotQuittingGoesBackAndAsksAgain) {

@@ -114,6 +114,20 @@ TEST(MainMenu, RefusedKeysRingAndRedraw) {
   }
 }
 
+// A return flag other than 0 means a return: no title screen, the main menu at once.
+TEST(MainMenu, AnyReturnFlagButZeroIsAReturn) {
+  for (const std::int16_t flag : {2, -1}) {
+    Scenario sc;
+    sc.console.type(" 1");
+    ASSERT_EQ(menu::run(sc.context), module::kConfig);
+    StartMarker marker = read_start_file(sc.context.data);
+    marker.return_flag = flag;
+    write_start_file(sc.context.data, marker);
+    sc.console.type("2");
+    EXPECT_EQ(menu::run(sc.context), module::kSelect) << flag;
+  }
+}
+
 // Coming back from another program: no title screen, no new seed, the working configuration of
 // CHAIN.DAT with every change not yet saved.
 TEST(MainMenu, ReturnFromAnotherProgram) {

@@ -243,7 +243,7 @@ std::string empty_config_text() {
 }
 
 void save_config_file(const DataDir& dir, const WorkingConfig& config, const BlockMarks& marks,
-                      ExitChoices choices) {
+                      ExitChoices choices, const std::function<void()>& before_replacing) {
   // Everything is read and checked before the first byte is written.
   const std::string old_text = dir.read(kConfigFile);
   parse_config(old_text);
@@ -259,6 +259,7 @@ void save_config_file(const DataDir& dir, const WorkingConfig& config, const Blo
   // CFG.TMP flushed, OLD.CFG replaced atomically, then CFG.TMP renamed over NUMIRAX.CFG.
   dir.write_temp(kConfigTemp, new_text);
   try {
+    if (before_replacing) before_replacing();
     dir.write(kOldConfigFile, old_text);
   } catch (const DataError&) {
     dir.remove(kConfigTemp);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "common/data/data_dir.h"
@@ -48,8 +49,10 @@ struct ExitChoices {
 
 // Merges the file on disk with the working configuration as the exit choices say and saves the
 // result. The previous file ends up in OLD.CFG; NUMIRAX.CFG is complete at every instant. A missing
-// or damaged NUMIRAX.CFG throws DataError before anything is written.
+// or damaged NUMIRAX.CFG throws DataError before anything is written. `before_replacing` runs once
+// CFG.TMP is complete on disk, before OLD.CFG and NUMIRAX.CFG change (the exit sequence ends the
+// run there); if it throws, CFG.TMP is removed and nothing else changes.
 void save_config_file(const DataDir& dir, const WorkingConfig& config, const BlockMarks& marks,
-                      ExitChoices choices);
+                      ExitChoices choices, const std::function<void()>& before_replacing = {});
 
 }  // namespace nmx

@@ -76,7 +76,8 @@ std::string start_file_text(const StartMarker& marker) {
 StartMarker read_start_file(const DataDir& dir) {
   PrintReader in(dir.read(kStartFile), kStartFile);
   StartMarker marker;
-  marker.return_flag = read_flag(in, "the return flag");
+  // Any value but 0 means a return; only the writers' 0 and 1 are flags.
+  marker.return_flag = in.integer();
   for (int g = 0; g < kGames; ++g) {
     const std::string game = "game " + std::to_string(g + 1) + ": ";
     marker.marks.one_number_absent[g] = read_flag(in, game + "the one-number block mark");

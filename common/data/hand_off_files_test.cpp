@@ -125,6 +125,16 @@ TEST(StartFileTest, PrintFormWithZonedMarks) {
   EXPECT_EQ(read_start_file(t.dir()), marker);
 }
 
+// A return flag other than 0 means a return, whatever its value.
+TEST(StartFileTest, AnyReturnFlagIsRead) {
+  for (const std::int16_t flag : {0, 1, 2, -1, 32767}) {
+    TestDataDir t;
+    t.put("START.DAT",
+          crlf({" " + std::to_string(flag) + " "}) + repeat(crlf({" 0             1 "}), 9));
+    EXPECT_EQ(read_start_file(t.dir()).return_flag, flag);
+  }
+}
+
 TEST(StartFileTest, DamagedFileNamesItself) {
   const std::string marks = repeat(crlf({" 0             0 "}), 9);
   const struct {
@@ -133,7 +143,7 @@ TEST(StartFileTest, DamagedFileNamesItself) {
     const char* message_part;
   } cases[] = {
       {"missing", "", "is missing"},
-      {"return flag 2", crlf({" 2 "}) + marks, "return flag is 2"},
+      {"return flag out of range", crlf({" 40000 "}) + marks, "START.DAT"},
       {"mark 5", crlf({" 0 ", " 0             5 "}) + repeat(crlf({" 0  0 "}), 8), "game 1"},
       {"short", crlf({" 0 "}) + repeat(crlf({" 0             0 "}), 4), "START.DAT"},
       {"not a number", crlf({" x "}) + marks, "START.DAT"},
