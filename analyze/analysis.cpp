@@ -1,0 +1,374 @@
+#include "analyze/analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/text/number_form.h"
+
+namespace nmx::analyze {
+
+namespace {
+
+// To the nearest integer, a value exactly halfway rounded up.
+int rounded(float v) {
+  return static_cast<int>(std::floor(v + 0.5f));
+}
+Count rounded(double v) {
+  return static_cast<Count>(std::floor(v + 0.5));
+}
+
+std::string plain(Count v) {
+  return plain_number(static_cast<double>(v));
+}
+std::string text_form(Count v) {
+  return number_text(static_cast<double>(v));
+}
+std::string digits(Count v) {
+  return decimal_text(static_cast<double>(v));
+}
+
+// The runs of `step` (1 forward, -1 reverse) of 3, 4 and 5 or more numbers. A counted run is
+// passed whole; otherwise the scan goes on at the next position.
+void count_runs(std::span<const int> v, int step, std::array<Count, 3>& series) {
+  std::size_t i = 0;
+  while (i + 1 < v.size()) {
+    std::size_t end = i;
+    while (end + 1 < v.size() && v[end + 1] == v[end] + step) ++end;
+    const std::size_t length = end - i + 1;
+    if (length >= 3) {
+      ++series[std::min<std::size_t>(length, 5) - 3];
+      i = end + 1;
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace
+
+GameShape shape_of(const GameRecord& game) {
+  GameShape s;
+  s.one_number = game.one_number();
+  s.bonus_counts = !s.one_number && game.bonus_number == 1;
+  s.drawings = game.drawings;
+  s.lowest = game.lowest;
+  s.highest = game.highest;
+  s.top = s.one_number && game.lowest == 0 ? game.highest + 1 : game.highest;
+  const float t = static_cast<float>(s.top);
+  s.half = rounded(t * 0.5f);
+  s.quarter = rounded(t * 0.25f);
+  s.third = rounded(t / 3.0f);
+  s.two_thirds = rounded(t * (2.0f / 3.0f));
+  if (s.top % 2 == 0) {
+    s.mid_low = s.mid_high = s.half;
+  } else {
+    s.mid_low = s.half - 1;
+    s.mid_high = s.half + 1;
+  }
+  s.slots = s.one_number ? 4 : 3;
+  return s;
+}
+
+Analysis::Analysis(const GameShape& shape)
+    : shape_(shape), low_sum_(std::numeric_limits<Count>::max()) {
+  // Digits are 0 to 9 whatever the configured range says.
+  const std::size_t size = static_cast<std::size_t>(std::max(shape.highest, 9)) + 1;
+  // A number not yet drawn stands at a run of 1, so its first drawing is no repeat.
+  run_.assign(size, shape.one_number ? 0 : 1);
+  last_seen_.assign(size, -1);
+  for (auto& t : tallies_) t.assign(size, 0);
+}
+
+void Analysis::add(std::span<const int> numbers) {
+  ++drawings_;
+  numbers_ += static_cast<Count>(numbers.size());
+  Count sum = 0;
+  for (int n : numbers) {
+    count_number(n);
+    sum += n;
+  }
+  count_repeats(numbers);
+  fill_repeat_lists();
+  count_runs(numbers, 1, forward_);
+  count_runs(numbers, -1, reverse_);
+  count_sum(sum);
+  median_step(sum);
+}
+
+void Analysis::count_number(int n) {
+  const GameShape& s = shape_;
+  const int range = s.one_number ? n : n / 10 + 1;
+  if (range >= 1 && range <= 9)
+    ++ranges_[range - 1];
+  else if (s.one_number)
+    ++zeros_;  // the digit 0; numbers of 90 and more have no range
+  const bool in_fraction[kFractions] = {n<s.half, n> s.half,
+                                        n <= s.quarter,
+                                        n > s.highest - s.quarter,
+                                        n >= s.mid_low && n <= s.mid_high,
+                                        n <= s.third,
+                                        n > s.highest - s.third,
+                                        n <= s.two_thirds,
+                                        n > s.third};
+  for (int f = 0; f < kFractions; ++f)
+    if (in_fraction[f]) ++fractions_[f];
+}
+
+void Analysis::count_repeats(std::span<const int> numbers) {
+  const GameShape& s = shape_;
+  const auto in_range = [&](int n) {
+    return n >= s.lowest && n <= s.highest && n < static_cast<int>(run_.size());
+  };
+  if (s.one_number) {
+    for (int d = std::max(s.lowest, 0); d <= s.highest && d < static_cast<int>(run_.size()); ++d)
+      run_[d] = 0;
+    for (int d : numbers)
+      if (d >= 0 && d < static_cast<int>(run_.size())) ++run_[d];
+    for (int d = std::max(s.lowest, 0); d <= s.highest && d < static_cast<int>(run_.size()); ++d)
+      if (run_[d] >= 2) tally(std::min(run_[d], 5) - 2, d);
+    return;
+  }
+  // A number in the drawing before extends its run; any other starts a run of 1.
+  const Count previous = drawings_ - 2;
+  for (int n : numbers) {
+    if (!in_range(n) || n < 0) continue;
+    run_[n] = last_seen_[n] == previous && previous >= 0 ? run_[n] + 1 : 1;
+    if (run_[n] >= 2) tally(std::min(run_[n], 5) - 2, n);
+  }
+  for (int n : numbers)
+    if (in_range(n) && n >= 0) last_seen_[n] = drawings_ - 1;
+}
+
+void Analysis::tally(int kind, int n) {
+  ++repeats_[kind];
+  const Count t = ++tallies_[kind][n];
+  std::vector<int>& best = best_numbers_[kind];
+  if (t > best_tally_[kind]) {
+    best_tally_[kind] = t;
+    best.assign(1, n);
+  } else if (t == best_tally_[kind]) {
+    best.insert(std::lower_bound(best.begin(), best.end(), n), n);
+  }
+}
+
+void Analysis::fill_repeat_lists() {
+  // Other games list numbers from 1: 0 marks an empty slot there.
+  const int first = shape_.one_number ? shape_.lowest : 1;
+  for (int kind = 0; kind < 4; ++kind) {
+    if (best_tally_[kind] == 0) continue;
+    RepeatList& list = lists_[kind];
+    const auto slots_end = list.slots.begin() + shape_.slots;
+    for (int n : best_numbers_[kind]) {
+      if (n < first) continue;
+      if (std::find(list.slots.begin(), slots_end, n) != slots_end) continue;
+      list.slots[list.next] = n;
+      list.next = (list.next + 1) % shape_.slots;
+    }
+  }
+}
+
+void Analysis::count_sum(Count s) {
+  high_sum_ = std::max(high_sum_, s);
+  low_sum_ = std::min(low_sum_, s);
+  ++(s % 2 == 0 ? even_ : odd_);
+  total_ += s;
+}
+
+void Analysis::median_step(Count s) {
+  const auto half_of = [](Count a, Count b) { return rounded((static_cast<double>(a) + b) * 0.5); };
+  switch (median_state_) {
+    case 1:
+      m1_ = s;
+      median_state_ = 2;
+      return;
+    case 2:
+      if (s != m1_) {
+        m2_ = s;
+        median_state_ = 3;
+      }
+      return;
+    case 3: {
+      if (s == m1_ || s == m2_) return;
+      m3_ = s;
+      std::array<Count, 3> m = {m1_, m2_, m3_};
+      std::sort(m.begin(), m.end());
+      m1_ = m[0];
+      m2_ = m[1];
+      m3_ = m[2];
+      median_state_ = 4;
+      break;
+    }
+    default:
+      break;
+  }
+  if (s == m1_ || s == m2_ || s == m3_ || s > m3_) return;
+  if (s < m1_) {
+    m3_ = m2_;
+    m2_ = half_of(m1_, m2_);
+  } else if (s < m2_) {
+    m3_ = m2_;
+    m1_ = s;
+    m2_ = half_of(m3_, m1_);
+  } else {
+    m1_ = m2_;
+    m3_ = s;
+    m2_ = half_of(m1_, m3_);
+  }
+}
+
+Count Analysis::average_sum() const {
+  return drawings_ == 0 ? 0 : rounded(total_ / drawings_);
+}
+
+Count Analysis::mean() const {
+  return rounded((static_cast<double>(low_sum_) + high_sum_) * 0.5);
+}
+
+std::optional<Count> Analysis::median() const {
+  if (median_state_ < 4) return std::nullopt;
+  return m2_;
+}
+
+std::vector<int> digits_of(double number, int count) {
+  std::string text = decimal_text(std::fabs(number));
+  if (text.size() < static_cast<std::size_t>(count))
+    text.insert(0, static_cast<std::size_t>(count) - text.size(), '0');
+  std::vector<int> result;
+  for (char c : text)
+    if (c >= '0' && c <= '9') result.push_back(c - '0');
+  return result;
+}
+
+std::string repeat_list_text(const GameShape& shape, int kind_index, const RepeatList& list) {
+  const auto& slot = list.slots;
+  if (shape.one_number) {
+    std::string text = digits(slot[0]);
+    const int shown = kind_index == 0 ? 3 : 4;
+    for (int i = 1; i < shown; ++i)
+      if (slot[i] > 0) text += "," + digits(slot[i]);
+    return text;
+  }
+  const std::size_t width = kind_index == 0 ? 6 : 7;
+  // The third number, then the second, is left off when the text would not fit.
+  std::string text;
+  for (int kept = 3; kept >= 1; --kept) {
+    text = digits(slot[0]);
+    for (int i = 1; i < kept; ++i)
+      if (slot[i] > 0) text += "," + digits(slot[i]);
+    if (text.size() <= width) break;
+  }
+  return text;
+}
+
+namespace {
+
+constexpr std::size_t kSuggestionWidth = 16;
+
+std::string range_suggestion(const Analysis& a) {
+  Count best = a.zeros();
+  int label = -10;
+  for (int i = 0; i < 9; ++i) {
+    if (a.ranges()[i] > best) {
+      best = a.ranges()[i];
+      label = i == 0 ? 1 : 10 * i;
+    }
+  }
+  if (a.shape().one_number) return "Any # with a" + plain(label < 0 ? 0 : label / 10 + 1);
+  if (label < 0) return "";  // no number fell in the nine ranges
+  if (label == 1) return " 1 to 9";
+  return plain(label) + "to" + plain(label + 9);
+}
+
+std::string fraction_suggestion(const Analysis& a) {
+  const auto& f = a.fractions();
+  if (a.shape().one_number) {
+    if (f[kHighThird] > f[kLowThird]) return "w/digits 7 to 9";
+    if (f[kLowThird] > f[kHighThird]) return "w/digits 1 to 3";
+    return "";
+  }
+  const int hi = a.shape().highest;
+  if (f[kHighQuarter] > f[kLowQuarter]) return plain(hi - hi / 4 + 1) + "to" + plain(hi);
+  if (f[kLowQuarter] > f[kHighQuarter]) return plain(1) + "to" + plain(hi / 4);
+  return "";
+}
+
+}  // namespace
+
+std::string repeat_suggestion(const GameShape& shape, const std::array<RepeatList, 4>& lists) {
+  const int slots = shape.slots;
+  if (shape.one_number) {
+    std::vector<std::string> items;
+    int first_digit = -1;
+    for (int kind = 3; kind >= 0 && items.size() < 2; --kind) {
+      for (int i = slots - 1; i >= 0 && items.size() < 2; --i) {
+        const int d = lists[kind].slots[i];
+        if (d <= 0 || d == first_digit) continue;
+        if (first_digit < 0) first_digit = d;
+        items.push_back(digits(kind + 2) + " " + digits(d) + "'s");
+      }
+    }
+    if (items.empty()) return "";
+    return "w/" + items[0] + (items.size() > 1 ? " or " + items[1] : "");
+  }
+  std::vector<int> shown;
+  for (int kind = 3; kind >= 0; --kind)
+    for (int i = 0; i < slots; ++i) {
+      const int n = lists[kind].slots[i];
+      if (n > 0 && std::find(shown.begin(), shown.end(), n) == shown.end()) shown.push_back(n);
+    }
+  if (shown.size() > 6) shown.resize(6);
+  if (shown.size() == 6 &&
+      std::count_if(shown.begin(), shown.end(), [](int n) { return n < 10; }) < 2)
+    shown.resize(5);
+  std::string text;
+  for (int n : shown) {
+    const std::string item = " " + digits(n);
+    if (text.size() + item.size() > kSuggestionWidth) break;
+    text += item;
+  }
+  return text;
+}
+
+namespace {
+
+std::string series_suggestion(const Analysis& a) {
+  // Reverse series first: a forward count wins only when strictly greater.
+  Count best = 0;
+  int kind = -1;
+  bool forward = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto& series = pass == 0 ? a.reverse_series() : a.forward_series();
+    for (int i = 0; i < 3; ++i) {
+      if (series[i] > best) {
+        best = series[i];
+        kind = i;
+        forward = pass == 1;
+      }
+    }
+  }
+  if (kind < 0) return "";
+  if (forward) return "any series of" + plain(kind + 3);
+  return "rev. series of" + text_form(kind + 3);
+}
+
+std::string sum_suggestion(const Analysis& a) {
+  if (a.median_m2() <= 0) return "";
+  return "sum =" + text_form(a.average_sum()) + (a.odd_sums() != a.even_sums() ? ", or" : "");
+}
+
+std::string parity_suggestion(const Analysis& a) {
+  if (a.even_sums() > a.odd_sums()) return "sum = an even #.";
+  if (a.odd_sums() > a.even_sums()) return "sum = an odd #.";
+  return "";
+}
+
+}  // namespace
+
+std::array<std::string, 6> suggestions(const Analysis& a) {
+  return {
+      range_suggestion(a),  fraction_suggestion(a), repeat_suggestion(a.shape(), a.repeat_lists()),
+      series_suggestion(a), sum_suggestion(a),      parity_suggestion(a)};
+}
+
+}  // namespace nmx::analyze

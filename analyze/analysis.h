@@ -1,0 +1,131 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/data/game_record.h"
+
+namespace nmx::analyze {
+
+// Every count of the analysis: a history of 32,750 drawings of a 7-number game reviews 229,250
+// numbers, more than 16 bits hold.
+using Count = std::int32_t;
+
+// The fixed values of one game's analysis.
+struct GameShape {
+  bool one_number = false;
+  bool bonus_counts = false;  // the Bonus Number counts as one of the drawing's numbers
+  int drawings = 0;           // D: digits of a one-number game, numbers of any other game
+  int lowest = 0;
+  int highest = 0;
+  int top = 0;         // T
+  int half = 0;        // H
+  int quarter = 0;     // Q
+  int third = 0;       // R
+  int two_thirds = 0;  // P
+  int mid_low = 0;     // the mid: mid_low to mid_high
+  int mid_high = 0;
+  int slots = 3;  // places of each repeat list
+};
+GameShape shape_of(const GameRecord& game);
+
+// The nine fraction counts, in the chart's order.
+enum Fraction {
+  kLowHalf,
+  kHighHalf,
+  kLowQuarter,
+  kHighQuarter,
+  kMid,
+  kLowThird,
+  kHighThird,
+  kLowTwoThirds,
+  kHighTwoThirds,
+  kFractions
+};
+
+// The numbers found most often in a run of consecutive drawings (one-number game: most often
+// within a drawing) for one repeat kind; 0 is an empty slot.
+struct RepeatList {
+  std::array<int, 4> slots{};
+  int next = 0;
+  bool operator==(const RepeatList&) const = default;
+};
+
+// The running statistics of an analysis, updated drawing by drawing.
+class Analysis {
+ public:
+  explicit Analysis(const GameShape& shape);
+
+  // One drawing: the digits in their order (one-number game) or the numbers sorted ascending.
+  void add(std::span<const int> numbers);
+
+  const GameShape& shape() const { return shape_; }
+  Count drawings() const { return drawings_; }
+  Count numbers() const { return numbers_; }
+  Count zeros() const { return zeros_; }
+  // C1 to C9 at index 0 to 8.
+  const std::array<Count, 9>& ranges() const { return ranges_; }
+  const std::array<Count, kFractions>& fractions() const { return fractions_; }
+  // 2 Rep, 3 Rep, 4 Rep, 5+ Rep at index 0 to 3, and their lists.
+  const std::array<Count, 4>& repeats() const { return repeats_; }
+  const std::array<RepeatList, 4>& repeat_lists() const { return lists_; }
+  // 3, 4 and 5+ series at index 0 to 2.
+  const std::array<Count, 3>& forward_series() const { return forward_; }
+  const std::array<Count, 3>& reverse_series() const { return reverse_; }
+  Count high_sum() const { return high_sum_; }
+  Count low_sum() const { return low_sum_; }
+  Count average_sum() const;
+  Count mean() const;
+  Count odd_sums() const { return odd_; }
+  Count even_sums() const { return even_; }
+  // The running median, once three different sums were seen.
+  std::optional<Count> median() const;
+  Count median_m2() const { return m2_; }
+
+ private:
+  void count_number(int n);
+  void count_repeats(std::span<const int> numbers);
+  void tally(int kind, int n);
+  void fill_repeat_lists();
+  void count_sum(Count s);
+  void median_step(Count s);
+
+  GameShape shape_;
+  Count drawings_ = 0, numbers_ = 0, zeros_ = 0;
+  std::array<Count, 9> ranges_{};
+  std::array<Count, kFractions> fractions_{};
+  std::array<Count, 4> repeats_{};
+  std::array<RepeatList, 4> lists_{};
+  std::array<Count, 3> forward_{}, reverse_{};
+  Count high_sum_ = 0, low_sum_;
+  double total_ = 0;
+  Count odd_ = 0, even_ = 0;
+  int median_state_ = 1;
+  Count m1_ = 0, m2_ = 0, m3_ = 0;
+
+  // Per number: the run (or occurrence) count c(n), the drawing that last held it, the tallies
+  // t(kind, n); per kind the largest tally and the numbers that reach it, ascending.
+  std::vector<Count> run_;
+  std::vector<Count> last_seen_;
+  std::array<std::vector<Count>, 4> tallies_;
+  std::array<Count, 4> best_tally_{};
+  std::array<std::vector<int>, 4> best_numbers_;
+};
+
+// The digits of a one-number game's winning number, in order, with zeros in front up to `digits`
+// (123 of a 4-digit game is 0, 1, 2, 3).
+std::vector<int> digits_of(double number, int digits);
+
+// The six suggestions of the chart, rows 17 to 22; an empty text shows nothing.
+std::array<std::string, 6> suggestions(const Analysis& a);
+
+// The repeated numbers suggested from the repeat lists (row 19 of the suggestions).
+std::string repeat_suggestion(const GameShape& shape, const std::array<RepeatList, 4>& lists);
+
+// The texts of the repeat lists, for kinds 2, 3, 4 and 5+.
+std::string repeat_list_text(const GameShape& shape, int kind_index, const RepeatList& list);
+
+}  // namespace nmx::analyze
