@@ -155,6 +155,7 @@ void Analysis::tally(int kind, int n) {
 void Analysis::fill_repeat_lists() {
   // Other games list numbers from 1: 0 marks an empty slot there.
   const int first = shape_.one_number ? shape_.lowest : 1;
+  lists_changed_ = {};
   for (int kind = 0; kind < 4; ++kind) {
     if (best_tally_[kind] == 0) continue;
     RepeatList& list = lists_[kind];
@@ -164,6 +165,7 @@ void Analysis::fill_repeat_lists() {
       if (std::find(list.slots.begin(), slots_end, n) != slots_end) continue;
       list.slots[list.next] = n;
       list.next = (list.next + 1) % shape_.slots;
+      lists_changed_[kind] = true;
     }
   }
 }
@@ -238,6 +240,17 @@ std::vector<int> digits_of(double number, int count) {
   for (char c : text)
     if (c >= '0' && c <= '9') result.push_back(c - '0');
   return result;
+}
+
+std::vector<int> analysed_numbers(const GameRecord& game, const DrawnNumbers& drawn) {
+  if (game.one_number())
+    return digits_of(drawn.numbers.empty() ? 0 : drawn.numbers[0], game.drawings);
+  std::vector<int> numbers(drawn.numbers.begin(), drawn.numbers.end());
+  if (game.bonus_number == 1 && drawn.bonus != 0) {
+    numbers.push_back(static_cast<int>(drawn.bonus));
+    std::sort(numbers.begin(), numbers.end());
+  }
+  return numbers;
 }
 
 std::string repeat_list_text(const GameShape& shape, int kind_index, const RepeatList& list) {

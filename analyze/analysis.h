@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/data/game_record.h"
+#include "common/data/numbers_drawn_file.h"
 
 namespace nmx::analyze {
 
@@ -72,6 +73,8 @@ class Analysis {
   // 2 Rep, 3 Rep, 4 Rep, 5+ Rep at index 0 to 3, and their lists.
   const std::array<Count, 4>& repeats() const { return repeats_; }
   const std::array<RepeatList, 4>& repeat_lists() const { return lists_; }
+  // Which lists took a number in the last drawing.
+  const std::array<bool, 4>& lists_changed() const { return lists_changed_; }
   // 3, 4 and 5+ series at index 0 to 2.
   const std::array<Count, 3>& forward_series() const { return forward_; }
   const std::array<Count, 3>& reverse_series() const { return reverse_; }
@@ -99,6 +102,7 @@ class Analysis {
   std::array<Count, kFractions> fractions_{};
   std::array<Count, 4> repeats_{};
   std::array<RepeatList, 4> lists_{};
+  std::array<bool, 4> lists_changed_{};
   std::array<Count, 3> forward_{}, reverse_{};
   Count high_sum_ = 0, low_sum_;
   double total_ = 0;
@@ -118,6 +122,11 @@ class Analysis {
 // The digits of a one-number game's winning number, in order, with zeros in front up to `digits`
 // (123 of a 4-digit game is 0, 1, 2, 3).
 std::vector<int> digits_of(double number, int digits);
+
+// A drawing as the analysis takes it: the digits of a one-number game's winning number, or the
+// numbers drawn sorted ascending, with the Bonus Number where the game counts it (a Bonus Number
+// of 0 is none).
+std::vector<int> analysed_numbers(const GameRecord& game, const DrawnNumbers& drawn);
 
 // The six suggestions of the chart, rows 17 to 22; an empty text shows nothing.
 std::array<std::string, 6> suggestions(const Analysis& a);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "analyze/analyze_program.h"
 #include "app/placeholder_program.h"
 #include "config/config_program.h"
 #include "match/match_program.h"
@@ -17,7 +18,7 @@ const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
     {&module::kMenu, menu::run},
     {&module::kConfig, config::run},
     {&module::kSelect, select::run},
-    {&module::kAnalyze, placeholder::run_analyze},
+    {&module::kAnalyze, analyze::run},
     {&module::kBet, placeholder::run_bet},
     {&module::kMatch, match::run},
     {&module::kStatus, placeholder::run_status},

@@ -1,14 +1,12 @@
 #include "app/placeholder_program.h"
 
-#include "common/data/analysis_file.h"
 #include "common/data/hand_off_files.h"
 #include "common/ui/ui.h"
 
 namespace nmx::placeholder {
 
 namespace {
-ModuleName show(Context& context, const ModuleName& name, bool reads_chain,
-                const ModuleName& next = module::kMenu) {
+ModuleName show(Context& context, const ModuleName& name, bool reads_chain) {
   Screen& s = context.console.screen();
   s.colour(ui::colour::kGreen, ui::colour::kBlack);
   s.clear();
@@ -16,19 +14,12 @@ ModuleName show(Context& context, const ModuleName& name, bool reads_chain,
   if (reads_chain) read_chain_file(context.data);
   ui::title(s, 2, 30, " " + name + " ");
   ui::text(s, 5, 10, "This program is not built yet.");
-  ui::prompt(s, 7, 10,
-             next == module::kMenu ? "Press any key to return to the Main Menu ..."
-                                   : "Press any key to return to " + next + " ...");
+  ui::prompt(s, 7, 10, "Press any key to return to the Main Menu ...");
   ui::press_any_key(context.console);
-  return next;
+  return module::kMenu;
 }
 }  // namespace
 
-// The analysis takes its game from N$SELECT and hands back to it.
-ModuleName run_analyze(Context& c) {
-  read_analysis_game(c.data);
-  return show(c, module::kAnalyze, true, module::kSelect);
-}
 ModuleName run_bet(Context& c) {
   return show(c, module::kBet, true);
 }

@@ -1,0 +1,221 @@
+#include "analyze/analysis_chart.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/text/number_form.h"
+#include "common/ui/screen_conventions.h"
+
+namespace nmx::analyze {
+
+using namespace ui::colour;
+
+const HeadingRow kRepeatSeriesHeadings[3] = {
+    {15, 3, "2 Rep   3 Rep    4 Rep    5+ Rep   3 Ser    4 Ser    5+ Ser"},
+    {17, 37, ">        >        >"},
+    {18, 2, "#       #        #        #               <        <        <"},
+};
+const std::string_view kRangeHeading =
+    "1/1-9  2/10-19  3/20-29  4/30-39  5/40-49  6/50-59  7/60-69  8/70-79  9/80-89";
+const std::string_view kFractionHeading =
+    "<1/2     1/2>     <1/4     1/4>     Mid      <1/3     1/3>     <2/3     2/3>";
+const std::string_view kSumHeading = "Hi Sum   Lo Sum  Avg Sum    Mean    Median   Od Sum   Ev Sum";
+
+namespace {
+
+// The lines of the frame: each cell knows which way its lines leave it (0 none, 1 single,
+// 2 double) and takes the box character that joins them.
+enum { kUp, kDown, kLeft, kRight };
+using Ways = std::array<std::uint8_t, 4>;
+
+std::uint8_t box_character(const Ways& w) {
+  struct Join {
+    Ways ways;
+    std::uint8_t ch;
+  };
+  static constexpr Join kJoins[] = {
+      {{0, 0, 1, 1}, 196}, {{1, 1, 0, 0}, 179}, {{1, 1, 1, 1}, 197}, {{1, 1, 1, 0}, 180},
+      {{1, 1, 0, 1}, 195}, {{0, 0, 2, 2}, 205}, {{2, 2, 0, 0}, 186}, {{0, 2, 0, 2}, 201},
+      {{0, 2, 2, 0}, 187}, {{2, 0, 0, 2}, 200}, {{2, 0, 2, 0}, 188}, {{2, 2, 0, 2}, 204},
+      {{2, 2, 2, 0}, 185}, {{2, 2, 0, 1}, 199}, {{2, 2, 1, 0}, 182}, {{0, 1, 2, 2}, 209},
+      {{1, 0, 2, 2}, 207}, {{1, 1, 2, 2}, 216}, {{1, 1, 2, 0}, 181},
+  };
+  for (const Join& j : kJoins)
+    if (j.ways == w) return j.ch;
+  return ' ';
+}
+
+class FrameGrid {
+ public:
+  void across(int row, int first, int last, std::uint8_t kind) {
+    for (int c = first; c <= last; ++c) {
+      if (c > first) at(row, c)[kLeft] = kind;
+      if (c < last) at(row, c)[kRight] = kind;
+    }
+  }
+  void down(int col, int first, int last, std::uint8_t kind) {
+    for (int r = first; r <= last; ++r) {
+      if (r > first) at(r, col)[kUp] = kind;
+      if (r < last) at(r, col)[kDown] = kind;
+    }
+  }
+  void draw(Screen& s) const {
+    s.colour(kBlue, kBlack);
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      for (int c = 1; c <= Screen::kCols; ++c) {
+        const Ways& w = ways_[(r - 1) * Screen::kCols + (c - 1)];
+        if (w == Ways{}) continue;
+        s.locate(r, c);
+        s.print(std::string(1, static_cast<char>(box_character(w))));
+      }
+    }
+  }
+
+ private:
+  Ways& at(int r, int c) { return ways_[(r - 1) * Screen::kCols + (c - 1)]; }
+  std::array<Ways, Screen::kRows * Screen::kCols> ways_{};
+};
+
+void draw_frame(Screen& s) {
+  constexpr std::uint8_t kSingle = 1, kDouble = 2;
+  FrameGrid g;
+  g.across(2, 1, 80, kDouble);
+  g.across(23, 1, 80, kDouble);
+  g.down(1, 2, 23, kDouble);
+  g.down(80, 2, 23, kDouble);
+  for (int row : {4, 6, 10, 14}) g.across(row, 1, 80, kDouble);
+  for (int row : {8, 12, 16}) g.across(row, 1, 80, kSingle);
+  g.across(19, 1, 63, kDouble);
+  g.across(21, 1, 63, kSingle);
+  g.down(27, 2, 4, kSingle);
+  g.down(54, 2, 4, kSingle);
+  for (int col = 9; col <= 54; col += 9) g.down(col, 6, 23, kSingle);
+  g.down(63, 6, 23, kSingle);
+  g.down(72, 6, 14, kSingle);
+  g.draw(s);
+}
+
+std::string plain(Count v) {
+  return plain_number(static_cast<double>(v));
+}
+
+// A figure in the cells from col on, width of them: its plain number form, or without the
+// trailing blank where that would reach the next divider.
+void figure(Screen& s, int row, int col, int width, Count v) {
+  std::string text = plain(v);
+  if (static_cast<int>(text.size()) > width) text.pop_back();
+  s.locate(row, col);
+  s.print(std::string_view(text).substr(0, static_cast<std::size_t>(width)));
+}
+
+void blank_then(Screen& s, int row, int col, int width, std::string_view text) {
+  s.locate(row, col);
+  s.repeat(' ', width);
+  s.locate(row, col);
+  s.print(text.substr(0, static_cast<std::size_t>(width)));
+}
+
+// The nine cells of the range and fraction rows: column and width.
+constexpr int kCellCols[9] = {2, 10, 19, 28, 37, 46, 55, 64, 73};
+constexpr int kCellWidths[9] = {7, 8, 8, 8, 8, 8, 8, 8, 7};
+
+int numbers_column(const GameRecord& game) {
+  return !game.one_number() && game.bonus_number == 1 ? 17 : 8;
+}
+bool shows_zeros(const GameRecord& game) {
+  return game.one_number() && game.lowest == 0;
+}
+
+void show_numbers_line(Screen& s, const GameRecord& game, std::span<const int> drawing) {
+  const int start = numbers_column(game);
+  const int last = shows_zeros(game) ? 38 : 78;
+  s.locate(5, start);
+  s.repeat(' ', last - start + 1);
+  std::string text;
+  if (game.keno()) {
+    for (int n : drawing) text += " " + std::to_string(n);
+  } else {
+    for (int n : drawing) text += plain(n);
+  }
+  s.locate(5, start);
+  s.print(std::string_view(text).substr(0, static_cast<std::size_t>(78 - start + 1)));
+}
+
+void show_counts(Screen& s, const GameRecord& game, const Analysis& a) {
+  for (int i = 0; i < 9; ++i) {
+    if (a.ranges()[i] > 0) figure(s, 9, kCellCols[i], kCellWidths[i], a.ranges()[i]);
+    if (a.fractions()[i] > 0) figure(s, 13, kCellCols[i], kCellWidths[i], a.fractions()[i]);
+  }
+  if (shows_zeros(game) && a.zeros() > 0) figure(s, 5, 46, 16, a.zeros());
+}
+
+void show_repeats_and_series(Screen& s, const Analysis& a) {
+  static constexpr int kRepeatCols[4] = {2, 10, 19, 28};
+  static constexpr int kRepeatWidths[4] = {7, 8, 8, 8};
+  static constexpr int kListCols[4] = {3, 11, 20, 29};
+  static constexpr int kForwardCols[3] = {38, 47, 56};
+  static constexpr int kReverseCols[3] = {37, 46, 55};
+  for (int k = 0; k < 4; ++k) {
+    if (a.repeats()[k] > 0) figure(s, 17, kRepeatCols[k], kRepeatWidths[k], a.repeats()[k]);
+    if (a.lists_changed()[k])
+      blank_then(s, 18, kListCols[k], k == 0 ? 6 : 7,
+                 repeat_list_text(a.shape(), k, a.repeat_lists()[k]));
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (a.forward_series()[i] > 0) figure(s, 17, kForwardCols[i], 7, a.forward_series()[i]);
+    if (a.reverse_series()[i] > 0) figure(s, 18, kReverseCols[i], 7, a.reverse_series()[i]);
+  }
+}
+
+void show_sums(Screen& s, const Analysis& a) {
+  static constexpr int kCols[7] = {2, 10, 19, 28, 37, 46, 55};
+  for (int i = 0; i < 7; ++i) {
+    s.locate(22, kCols[i]);
+    s.repeat(' ', i == 0 ? 7 : 8);
+  }
+  const int width = 8;
+  figure(s, 22, 2, 7, a.high_sum());
+  figure(s, 22, 10, width, a.low_sum());
+  figure(s, 22, 19, width, a.average_sum());
+  figure(s, 22, 28, width, a.mean());
+  if (a.median()) figure(s, 22, 37, width, *a.median());
+  figure(s, 22, 46, width, a.odd_sums());
+  figure(s, 22, 55, width, a.even_sums());
+}
+
+}  // namespace
+
+void draw_chart(Screen& s, const GameRecord& game) {
+  s.colour(kGreen, kBlack);
+  s.clear();
+  ui::title(s, 1, 27, " ANALYSIS OF PAST DRAWINGS ");
+  ui::text(s, 3, 3, "Game:");
+  ui::text(s, 3, 28, "Drawings:");
+  ui::text(s, 3, 56, "#'s Drawn:");
+  ui::text(s, 5, 3, numbers_column(game) == 17 ? "Draw (+Bonus):" : "Draw:");
+  if (shows_zeros(game)) ui::text(s, 5, 40, "Zeros:");
+  ui::text(s, 7, 3, kRangeHeading);
+  ui::text(s, 11, 3, kFractionHeading);
+  for (const HeadingRow& h : kRepeatSeriesHeadings) ui::text(s, h.row, h.col, h.text);
+  ui::text(s, 15, 65, "Suggested #'s");
+  ui::text(s, 20, 2, kSumHeading);
+  // The headings leave blanks where the dividers cross them: the frame goes over them.
+  draw_frame(s);
+  ui::item(s, 3, 9, game.name);
+}
+
+void show_figures(Screen& s, const GameRecord& game, const Analysis& a,
+                  std::span<const int> drawing) {
+  s.colour(kCyan, kBlack);
+  figure(s, 3, 38, 16, a.drawings());
+  figure(s, 3, 67, 13, a.numbers());
+  show_numbers_line(s, game, drawing);
+  show_counts(s, game, a);
+  show_repeats_and_series(s, a);
+  show_sums(s, a);
+  const auto rows = suggestions(a);
+  for (int i = 0; i < 6; ++i) blank_then(s, 17 + i, 64, 16, rows[i]);
+}
+
+}  // namespace nmx::analyze

@@ -1,0 +1,104 @@
+#include "analyze/analyze_program.h"
+
+#include <string>
+#include <vector>
+
+#include "analyze/analysis.h"
+#include "analyze/analysis_chart.h"
+#include "analyze/explanation_pages.h"
+#include "common/console/keys.h"
+#include "common/data/analysis_file.h"
+#include "common/data/hand_off_files.h"
+#include "common/data/numbers_drawn_file.h"
+#include "common/data_error.h"
+#include "common/ui/ui.h"
+
+namespace nmx::analyze {
+
+namespace {
+
+using namespace ui::colour;
+
+enum class Outcome { kRestart, kEnd };
+
+ui::Prompt row_24_prompt(std::string_view text) {
+  return ui::Prompt{.row = 24, .col = 1, .text = text, .fg = kCyan};
+}
+
+void begin_analysis(Console& c) {
+  ui::press_any_key(c, row_24_prompt("\aPress any key to begin analysis ... "));
+  ui::item(c.screen(), 24, 1, "Press the Esc key to stop analysis ...");
+}
+
+// Esc during the analysis: S starts over, Q quits, any other key goes on.
+enum class Stop { kStartOver, kQuit, kGoOn };
+Stop ask_stop(Console& c) {
+  c.flush_keys();
+  c.screen().clear_row(24);
+  const Key k =
+      ui::press_any_key(c, row_24_prompt("\aPress S to start over, Q to quit, and other key to "
+                                         "continue ... "));
+  if (k == Key::character('S') || k == Key::character('s')) return Stop::kStartOver;
+  if (k == Key::character('Q') || k == Key::character('q')) return Stop::kQuit;
+  return Stop::kGoOn;
+}
+
+Outcome analyse(Console& c, const DataDir& data, int game_number, const GameRecord& game,
+                Count& reviewed) {
+  Screen& s = c.screen();
+  draw_chart(s, game);
+  begin_analysis(c);
+  const std::vector<DrawnNumbers> history = read_numbers_drawn(data, game_number, game);
+  Analysis a(shape_of(game));
+  for (std::size_t next = 0;; ++next) {
+    if (const auto k = c.poll_key(); k && *k == Key::character(key::kEsc)) {
+      const Stop stop = ask_stop(c);
+      if (stop == Stop::kStartOver) return Outcome::kRestart;
+      if (stop == Stop::kQuit) break;
+    }
+    if (next == history.size()) break;
+    const std::vector<int> numbers = analysed_numbers(game, history[next]);
+    a.add(numbers);
+    show_figures(s, game, a, numbers);
+  }
+  reviewed = a.drawings();
+  return Outcome::kEnd;
+}
+
+void end_analysis(Console& c, Count reviewed) {
+  Screen& s = c.screen();
+  c.flush_keys();
+  s.colour(kGreen, kBlack);
+  s.clear_row(24);
+  ui::warning(
+      s, 25, 1,
+      reviewed == 0 ? "There are no numbers on file." : "There are no more numbers on file.");
+  ui::press_any_key(c, row_24_prompt("\aMake notes or use Shift/PrtSc, then press any key for "
+                                     "Number Selection Menu ..."));
+  s.colour(kGreen, kBlack);
+  s.clear();
+  ui::text(s, 12, 20, "One moment, please ...");
+}
+
+}  // namespace
+
+ModuleName run(Context& context) {
+  Console& c = context.console;
+  Screen& s = c.screen();
+  s.colour(kGreen, kBlack);
+  s.clear();
+  s.show_cursor();
+  const WorkingConfig config = read_chain_file(context.data);
+  const int game_number = read_analysis_game(context.data);
+  const GameRecord& game = config.game(game_number);
+  if (!game.configured())
+    throw DataError(kAnalysisFile, "game " + std::to_string(game_number) + " is not configured");
+  Count reviewed = 0;
+  do {
+    show_explanations(c, game_number, game);
+  } while (analyse(c, context.data, game_number, game, reviewed) == Outcome::kRestart);
+  end_analysis(c, reviewed);
+  return module::kSelect;
+}
+
+}  // namespace nmx::analyze
