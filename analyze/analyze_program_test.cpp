@@ -17,6 +17,8 @@ namespace {
 using testing::Scenario;
 
 const std::string kEsc = "\x1b";
+// The program reads CHAIN.DAT, ANALYZ.TMP and NMX$WIN<n>.DAT only: set_up writes them.
+constexpr Scenario::NoFiles kNoFiles;
 
 // The game in slot `slot` of CHAIN.DAT, named in ANALYZ.TMP, with its history.
 void set_up(Scenario& sc, int slot, const GameRecord& game, const std::string& history) {
@@ -83,7 +85,7 @@ TEST(AnalyzeProgram, FiguresMatchAHandCount) {
        }},
   };
   for (const Case& c : cases) {
-    Scenario sc;
+    Scenario sc{kNoFiles};
     set_up(sc, 3, c.game, c.history);
     sc.console.type(kEsc + "x");
     run_until_script_ends(sc);  // at the end prompt
@@ -123,7 +125,7 @@ TEST(AnalyzeProgram, EveryKindOfGameHandsBackToNumberSelection) {
       {cards, crlf({" 1  14  27  40  52  0 "}), "Drawings:  1              │ #'s Drawn:  5 "},
   };
   for (const Case& c : cases) {
-    Scenario sc;
+    Scenario sc{kNoFiles};
     set_up(sc, 5, c.game, c.history);
     sc.console.type(kEsc + "x");
     run_until_script_ends(sc);
@@ -131,7 +133,7 @@ TEST(AnalyzeProgram, EveryKindOfGameHandsBackToNumberSelection) {
     EXPECT_EQ(row.substr(row.find("Drawings:"), std::string(c.counts).size()), c.counts)
         << c.game.name;
   }
-  Scenario to_the_end;
+  Scenario to_the_end{kNoFiles};
   set_up(to_the_end, 5, lotto_game().record, crlf({" 1  2  3  4  5  6  7 "}));
   to_the_end.console.type(kEsc + "xx");
   EXPECT_EQ(run(to_the_end.context), module::kSelect);
@@ -139,7 +141,7 @@ TEST(AnalyzeProgram, EveryKindOfGameHandsBackToNumberSelection) {
 }
 
 TEST(AnalyzeProgram, AnEmptyHistory) {
-  Scenario sc;
+  Scenario sc{kNoFiles};
   set_up(sc, 1, lotto_game().record, "");
   sc.console.type(kEsc + "x");
   run_until_script_ends(sc);
@@ -154,7 +156,7 @@ TEST(AnalyzeProgram, AnEmptyHistory) {
 // Page 1 of a game without cards ends after row 16; Esc there goes straight to the chart, while
 // on the later pages it is a key like any other.
 TEST(AnalyzeProgram, ExplanationPages) {
-  Scenario first;
+  Scenario first{kNoFiles};
   set_up(first, 1, lotto_game().record, "");
   run_until_script_ends(first);
   EXPECT_TRUE(first.shows(4, 23, " Explanation of Analysis "));
@@ -172,14 +174,14 @@ TEST(AnalyzeProgram, ExplanationPages) {
   EXPECT_NE(first.console.row(16), std::string(80, ' '));
   for (int r = 17; r <= 25; ++r) EXPECT_EQ(first.console.row(r), std::string(80, ' ')) << r;
 
-  Scenario skipped;
+  Scenario skipped{kNoFiles};
   set_up(skipped, 1, lotto_game().record, "");
   skipped.console.type(kEsc);
   run_until_script_ends(skipped);
   EXPECT_TRUE(skipped.shows(1, 28, "ANALYSIS OF PAST DRAWINGS"));
   EXPECT_TRUE(skipped.shows(24, 1, "Press any key to begin analysis ... "));
 
-  Scenario last;
+  Scenario last{kNoFiles};
   set_up(last, 1, lotto_game().record, "");
   last.console.type("x" + kEsc + kEsc + kEsc + kEsc);
   run_until_script_ends(last);
@@ -188,7 +190,7 @@ TEST(AnalyzeProgram, ExplanationPages) {
                          "\"Suggested #'s\"."));
   EXPECT_TRUE(last.shows(25, 1, "Press any key to begin the analysis ..."));
 
-  Scenario all;
+  Scenario all{kNoFiles};
   set_up(all, 1, lotto_game().record, "");
   all.console.type("x" + kEsc + kEsc + kEsc + kEsc + kEsc);
   run_until_script_ends(all);
@@ -199,7 +201,7 @@ TEST(AnalyzeProgram, ThePlayingCardTableOnPageOne) {
   GameRecord cards = lotto_game().record;
   cards.highest = 52;
   cards.playing_cards = 1;
-  Scenario sc;
+  Scenario sc{kNoFiles};
   set_up(sc, 4, cards, "");
   run_until_script_ends(sc);
   EXPECT_TRUE(sc.shows(18, 1,
@@ -215,7 +217,7 @@ TEST(AnalyzeProgram, ThePlayingCardTableOnPageOne) {
 
 // Page 4 shows the heading rows of repeats and series in the chart's own columns.
 TEST(AnalyzeProgram, PageFourShowsTheChartHeadings) {
-  Scenario sc;
+  Scenario sc{kNoFiles};
   set_up(sc, 1, lotto_game().record, "");
   sc.console.type("xxx");
   run_until_script_ends(sc);
@@ -257,7 +259,7 @@ TEST(AnalyzeProgram, EscStopsTheAnalysis) {
       {"go on", " ", "Drawings:  3 ", "There are no more numbers on file."},
   };
   for (const Case& c : cases) {
-    Scenario sc;
+    Scenario sc{kNoFiles};
     set_up(sc, 2, lotto_game().record, history);
     EscAfterTheFirstDrawing console;
     console.type(kEsc + "x" + c.keys);
@@ -267,7 +269,7 @@ TEST(AnalyzeProgram, EscStopsTheAnalysis) {
     EXPECT_EQ(console.text(25, 1, 34), c.last_message) << c.what;
   }
   // The stop prompt, and after S the first page again.
-  Scenario sc;
+  Scenario sc{kNoFiles};
   set_up(sc, 2, lotto_game().record, history);
   EscAfterTheFirstDrawing console;
   console.type(kEsc + "x");
@@ -298,7 +300,7 @@ TEST(AnalyzeProgram, DamagedFilesAreNamed) {
       {"a damaged history", " 2 \r\n", crlf({" 1  2  x "}), "NMX$WIN2.DAT"},
   };
   for (const Case& c : cases) {
-    Scenario sc;
+    Scenario sc{kNoFiles};
     set_up(sc, 2, lotto_game().record, c.history);
     std::filesystem::remove(sc.dir.path() / "ANALYZ.TMP");
     if (c.analysis_file != nullptr) sc.dir.write("ANALYZ.TMP", c.analysis_file);

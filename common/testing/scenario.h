@@ -22,6 +22,10 @@ struct Scenario {
 
   // Starts from the files of a new, empty data base.
   Scenario() { write_empty_data_base(context.data); }
+  // Starts from an empty directory: for a program that reads only the files a test puts there,
+  // without the cost of flushing a whole data base to disk.
+  struct NoFiles {};
+  explicit Scenario(NoFiles) {}
   Screen& screen() { return console.screen(); }
 
   // The screen holds `want` at (row, col); a failure shows the whole screen.
