@@ -5,6 +5,7 @@
 
 #include "analyze/analyze_program.h"
 #include "app/placeholder_program.h"
+#include "bet/bet_program.h"
 #include "config/config_program.h"
 #include "match/match_program.h"
 #include "menu/menu_program.h"
@@ -19,7 +20,7 @@ const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
     {&module::kConfig, config::run},
     {&module::kSelect, select::run},
     {&module::kAnalyze, analyze::run},
-    {&module::kBet, placeholder::run_bet},
+    {&module::kBet, bet::run},
     {&module::kMatch, match::run},
     {&module::kStatus, placeholder::run_status},
     {&module::kSampleGames, sample::run},

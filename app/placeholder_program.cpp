@@ -20,9 +20,6 @@ ModuleName show(Context& context, const ModuleName& name, bool reads_chain) {
 }
 }  // namespace
 
-ModuleName run_bet(Context& c) {
-  return show(c, module::kBet, true);
-}
 ModuleName run_status(Context& c) {
   return show(c, module::kStatus, true);
 }

@@ -5,7 +5,6 @@
 // name and hands control back to the main menu.
 namespace nmx::placeholder {
 
-ModuleName run_bet(Context& context);
 ModuleName run_status(Context& context);
 
 }  // namespace nmx::placeholder

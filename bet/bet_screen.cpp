@@ -1,0 +1,142 @@
+#include "bet/bet_screen.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "common/cards.h"
+#include "common/text/number_form.h"
+#include "common/ui/ui.h"
+
+namespace nmx::bet {
+
+namespace {
+
+using namespace ui::colour;
+
+constexpr unsigned char kDoubleVertical = 186, kDoubleTopT = 210, kDoubleBottomT = 208,
+                        kDoubleCross = 215;
+
+std::string one(unsigned char c) {
+  return std::string(1, static_cast<char>(c));
+}
+
+// The width a position takes on screen, its blanks included.
+int position_width(const BetGame& g) {
+  return g.digits + 2;
+}
+
+// Hearts and diamonds in red, clubs and spades in black.
+int card_fg(double card) {
+  return card <= 26 ? kRed : kBlack;
+}
+
+void show_position(Screen& s, const BetGame& g, double v, bool empty, bool cards, Look look) {
+  const int fg = look == Look::kHighlighted ? kBlue : look == Look::kNewBet ? kWhite : kGreen;
+  const int bg = look == Look::kHighlighted ? kWhite : kBlack;
+  s.colour(fg, bg);
+  // A 0 inside a Keno group is the number 0, a "no-number" position; elsewhere it is empty.
+  if (empty || (v == 0 && !g.record.keno())) {
+    s.print(empty_position_text(g));
+  } else if (cards && v >= 1 && v <= 52) {
+    s.print(" ");
+    s.colour(card_fg(v), look == Look::kHighlighted ? kWhite : kCyan);
+    s.print(card_text(static_cast<int>(v)));
+    s.colour(fg, bg);
+    s.print(" ");
+  } else {
+    s.print(position_text(g, v));
+  }
+  s.colour(kGreen, kBlack);
+}
+
+}  // namespace
+
+std::string empty_position_text(const BetGame& g) {
+  return " " + std::string(static_cast<std::size_t>(g.digits), '-') + " ";
+}
+
+std::string position_text(const BetGame& g, double value) {
+  std::string digits = decimal_text(value);
+  const std::size_t width = static_cast<std::size_t>(g.digits);
+  const char fill = g.record.one_number() && g.record.lowest == 0 ? '0' : ' ';
+  if (digits.size() < width) digits.insert(0, width - digits.size(), fill);
+  return " " + digits + " ";
+}
+
+void draw_betting_menu(Screen& s, const WorkingConfig& config) {
+  s.colour(kGreen, kBlack);
+  s.clear();
+  ui::title(s, 4, 32, "\a BETTING MENU ");
+  ui::frame(s, 5, 15, 18, 66);
+  ui::divider(s, 15, 15, 66);
+  s.print_at(5, 38, kBlue, kBlack, one(kDoubleTopT));
+  for (int row = 6; row < 18; ++row) s.print_at(row, 38, kBlue, kBlack, one(kDoubleVertical));
+  s.print_at(15, 38, kBlue, kBlack, one(kDoubleCross));
+  s.print_at(18, 38, kBlue, kBlack, one(kDoubleBottomT));
+  for (int n = 1; n <= kGames; ++n)
+    ui::text(s, 5 + n, 16, number_text(static_cast<std::int16_t>(n)) + ". " + config.game(n).name);
+  ui::text(s, 9, 40, "1. Enter New Bet(s)");
+  ui::text(s, 11, 40, "2. Delete Bet(s) Entered");
+  ui::text(s, 16, 17, "Betting action for");
+  ui::text(s, 16, 40, "For selected game,");
+  ui::rule(s, 21, 1, 79);
+}
+
+void draw_betting_screen(Screen& s, const GameRecord& game, int action) {
+  s.colour(kGreen, kBlack);
+  s.clear();
+  ui::title(s, 1, 34, " BETTING ");
+  ui::frame(s, 5, 1, 17, 80);
+  ui::divider(s, 11, 1, 80);
+  // The header frame stands on the body frame's top line.
+  s.colour(kBlue, kBlack);
+  s.locate(2, 8);
+  s.print(one(ui::box::kTopLeft));
+  s.repeat(ui::box::kHorizontal, 14);
+  s.print(one(ui::box::kTopT));
+  s.repeat(ui::box::kHorizontal, 49);
+  s.print(one(ui::box::kTopRight));
+  for (const int row : {3, 4})
+    for (const int col : {8, 23, 73}) s.print_at(row, col, kBlue, kBlack, one(ui::box::kVertical));
+  for (const int col : {8, 23, 73}) s.print_at(5, col, kBlue, kBlack, one(ui::box::kBottomT));
+  ui::text(s, 3, 10, "Game:");
+  ui::text(s, 3, 25, "Action:");
+  ui::text(s, 4, 10, game.name);
+  ui::text(s, 4, 25,
+           action == 1 ? "Choose Numbers To Bet On From Numbers Selected"
+                       : "Delete One Or More Of The Numbers Bet On");
+  ui::text(s, 6, 3, "Numbers Bet On:");
+  ui::text(s, 12, 3, "Numbers Selected:");
+  draw_message_rule(s);
+}
+
+void draw_message_rule(Screen& s) {
+  ui::rule(s, 19, 1, 80);
+}
+
+int item_row(const BetGame& g, int item, int first_row) {
+  return first_row + item * g.group / g.per_row();
+}
+
+int item_col(const BetGame& g, int item) {
+  const int in_row = item * g.group % g.per_row();  // positions before it on its row
+  return 2 + in_row * position_width(g) + in_row / g.group;
+}
+
+void show_item(Screen& s, const BetGame& g, const Positions& list, int item, int first_row,
+               bool cards, Look look) {
+  s.locate(item_row(g, item, first_row), item_col(g, item));
+  const bool empty = item_empty(g, list, item);
+  for (double v : item_values(g, list, item)) show_position(s, g, v, empty, cards, look);
+}
+
+void draw_list(Screen& s, const BetGame& g, const Positions& list, int first_row, bool cards) {
+  for (int item = 0; item < g.items(); ++item) {
+    show_item(s, g, list, item, first_row, cards, Look::kListed);
+    if ((item + 1) * g.group % g.per_row() != 0)
+      s.print_at(s.row(), s.col(), kRed, kBlack, one(ui::box::kVertical));
+  }
+  s.colour(kGreen, kBlack);
+}
+
+}  // namespace nmx::bet
