@@ -10,7 +10,8 @@ BetGame::BetGame(const GameRecord& game)
     : record(game),
       group(values_per_selection(game)),
       capacity(selection_capacity(game) * values_per_selection(game)),
-      digits(game.one_number() ? game.drawings : highest_digits(game)) {}
+      digits(game.one_number() ? game.drawings : highest_digits(game)),
+      keno(game.keno() && !game.one_number()) {}
 
 int BetGame::unit() const {
   if (!record.configured()) return 0;
@@ -39,8 +40,7 @@ void set_item(const BetGame& g, Positions& list, int item, const std::vector<dou
 
 bool item_empty(const BetGame& g, const Positions& list, int item) {
   const std::vector<double> values = item_values(g, list, item);
-  if (g.record.keno() && !g.record.one_number())
-    return std::all_of(values.begin(), values.end(), [](double v) { return v == 0; });
+  if (g.keno) return std::all_of(values.begin(), values.end(), [](double v) { return v == 0; });
   return values.front() == 0;
 }
 
@@ -71,7 +71,7 @@ bool bets_full(const BetGame& g, const Positions& bets) {
 
 bool own_number_allowed(const BetGame& g, const std::vector<int>& typed, int number) {
   const GameRecord& r = g.record;
-  if (number == 0) return r.keno();
+  if (number == 0) return g.keno;
   if (number < r.lowest || number > r.highest) return false;
   return std::find(typed.begin(), typed.end(), number) == typed.end();
 }

@@ -16,6 +16,7 @@ struct BetGame {
   int group;     // positions per item: 1 in a one-number game, W otherwise
   int capacity;  // C, in positions
   int digits;    // the width of a number: D in a one-number game, E otherwise
+  bool keno;     // a Keno-type game: its groups may hold 0 for a "no-number" position
   int items() const { return group > 0 ? capacity / group : 0; }
   int per_row() const { return capacity / 4; }
   // The bet unit U: D in a one-number game, W otherwise; 0 for a slot not configured.

@@ -317,7 +317,7 @@ Next bet_on_numbers(Session& se) {
       ui::text(s, 20, 1, "There are no selections on file for you to choose from.");
       continue_pause(se);
     }
-    if (r.keno()) {
+    if (se.game.keno) {
       const std::string w = int_text(r.winning_numbers);
       ui::lines(s, 20, 1,
                 {"In this Keno-type game, you can bet on groups of from 1 to" + w + "numbers.",

@@ -35,7 +35,7 @@ void show_position(Screen& s, const BetGame& g, double v, bool empty, bool cards
   const int bg = look == Look::kHighlighted ? kWhite : kBlack;
   s.colour(fg, bg);
   // A 0 inside a Keno group is the number 0, a "no-number" position; elsewhere it is empty.
-  if (empty || (v == 0 && !g.record.keno())) {
+  if (empty || (v == 0 && !g.keno)) {
     s.print(empty_position_text(g));
   } else if (cards && v >= 1 && v <= 52) {
     s.print(" ");

@@ -197,7 +197,7 @@ void enter_own_numbers(Session& se) {
   const GameRecord& r = se.game.record;
   ui::blank_rows(s, 18, 24);
   ui::frame(s, 18, 1, 25, 80);
-  if (r.keno())
+  if (se.game.keno)
     ui::text(s, 25, 6,
              "To enter less than" + plain_number(r.winning_numbers) +
                  "numbers, enter 00 for each `no-number' position.");
@@ -206,7 +206,7 @@ void enter_own_numbers(Session& se) {
   if (!r.one_number())
     ui::text(s, 20, 3,
              std::string("To enter a number less than 10, enter a 0 first, i.e. ") +
-                 (r.keno() ? "00, 01, 02, ... 09." : "01, 02, 03 ... 09."));
+                 (se.game.keno ? "00, 01, 02, ... 09." : "01, 02, 03 ... 09."));
   s.set_window(kFirstRow, kLastRow);
   EntryWindow window(se);
   window.start_row(r.one_number() ? kFirstRow : kFirstRow + 1);

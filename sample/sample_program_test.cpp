@@ -30,12 +30,7 @@ struct GameRun {
   }
 };
 
-// A row written out: texts at their columns, blanks elsewhere.
-std::string row_of(std::initializer_list<std::pair<int, std::string>> parts) {
-  std::string r(80, ' ');
-  for (const auto& [col, text] : parts) r.replace(col - 1, text.size(), text);
-  return r;
-}
+using testing::row_of;
 
 const std::string kBar = "\xB3";
 

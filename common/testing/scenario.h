@@ -2,6 +2,7 @@
 // Test support: a program run on a temporary data base with a scripted console and a fixed clock.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,13 @@
 #include "common/testing/temp_dir.h"
 
 namespace nmx::testing {
+
+// A screen row written out from its layout: texts at their columns, blanks elsewhere.
+inline std::string row_of(std::initializer_list<std::pair<int, std::string>> parts) {
+  std::string r(80, ' ');
+  for (const auto& [col, text] : parts) r.replace(col - 1, text.size(), text);
+  return r;
+}
 
 struct Scenario {
   TempDir dir;

@@ -1,0 +1,38 @@
+# Scenarios of the betting program (main menu item 3).
+
+# A saved selection of the sample Lotto game (slot 7) becomes a bet with an amount.
+scenario_bet_on_a_selection() {
+  local db
+  db=$(fresh_db)
+  printf ' 0             0 \r\n 5  12  23  34  45  56 ' >"$db/SELECT7.DAT"
+  start_at_main_menu "$db"
+  keys 3
+  wait_for "game # (1-9):"
+  expect_row 4 "BETTING MENU"
+  keys 7
+  wait_for "action # (1 or 2):"
+  keys 1
+  wait_for "Do you want to enter your own numbers to bet on? <N>"
+  expect_row 13 "  5  12  23  34  45  56 "
+  keys n
+  wait_for "Press the Space Bar, the Return key, or the Esc key ..."
+  keys Enter
+  wait_for "Do you want to SAVE (bet on) the selected numbers shown above?"
+  expect_row 7 "  5  12  23  34  45  56 "
+  keys y
+  wait_for "Enter the total amount bet on all of the above numbers:  \$"
+  keys 6.00 Enter
+  # Slot 9 has Instant Winners: one time in fifty the remark waits for a key.
+  local i
+  for i in $(seq 100); do
+    screen | grep -qF "Instant Win!" && keys x
+    screen | grep -qF "Press S to return to the Betting Menu" && break
+    sleep 0.1
+  done
+  wait_for "Press S to return to the Betting Menu, or press"
+  keys x
+  wait_for "Enter an item number (1-7):"
+  local want
+  want=$(printf ' 1             6 \r\n 5  12  23  34  45  56 ' | od -c)
+  [ "$(od -c <"$db/SELECT7.DAT")" = "$want" ] || fail "SELECT7.DAT: $(od -c <"$db/SELECT7.DAT")"
+}
