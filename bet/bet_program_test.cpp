@@ -22,6 +22,9 @@ struct BetRun {
     config.game(2) = keno15_game().record;
     config.game(3) = daily4_game().record;
     config.game(3).instant_winner = 0;
+    GameRecord& cards = config.game(4);
+    cards.name = "Poker", cards.drawings = 5, cards.lowest = 1, cards.highest = 52;
+    cards.winning_numbers = 5, cards.playing_cards = 1;
     if (instant_winner_in_slot_9) config.game(9) = daily4_game().record;
     write_chain_file(sc.context.data, config);
   }
@@ -343,6 +346,33 @@ TEST(OwnNumbers, OneNumberGame) {
       "y3\r"
       "x");
   EXPECT_EQ(save.file(3), header("1", "3") + plain_list({42, 123}));
+}
+
+// A playing-card game: the card-to-number display before each new bet, the bets shown as cards.
+TEST(OwnNumbers, PlayingCards) {
+  BetRun question;
+  question.run_until_waiting("41 ");
+  EXPECT_TRUE(question.shows(25, 12, "(Enter Y to see a card-to-number conversion display.)"));
+  EXPECT_EQ(question.sc.colour(25, 12), std::pair(5, 0));
+
+  BetRun r;
+  r.run_until_waiting("41 y");
+  EXPECT_TRUE(r.shows(21, 3, "01 to 13:  A\x03  2\x03  3\x03"));
+  EXPECT_TRUE(r.shows(24, 3, "40 TO 52:  A\x06"));
+  EXPECT_EQ(r.sc.colour(21, 14), std::pair(4, 3));
+  EXPECT_EQ(r.sc.colour(24, 14), std::pair(0, 3));
+  EXPECT_TRUE(r.shows(21, 65, " Jot down 5 "));
+  EXPECT_TRUE(r.shows(24, 65, " any key ...."));
+
+  BetRun next;
+  next.run_until_waiting("41 yx0114274052");
+  EXPECT_TRUE(next.shows(21, 3, "01 to 13: ")) << "the display again for the next bet";
+
+  BetRun bet;
+  bet.run_until_waiting("41 yx0114274052x\r");
+  EXPECT_TRUE(bet.shows(7, 2, " A\x03  A\x04  A\x05  A\x06  K\x06 "));
+  EXPECT_EQ(bet.sc.colour(7, 3), std::pair(4, 3));
+  EXPECT_EQ(bet.sc.colour(7, 15), std::pair(0, 3));
 }
 
 }  // namespace
