@@ -23,8 +23,10 @@ program_pid() {
 scenario_signals_restore_the_terminal() {
   local db sig status
   db=$(fresh_db)
+  local first_socket=$socket
   for sig in TERM INT HUP USR1 ALRM PIPE; do
     tmux -L "$socket" kill-server >/dev/null 2>&1
+    socket="$first_socket-$sig"  # a server of its own: a new one may not start while one ends
     rm -f "$work/status"
     start_at_main_menu "$db"
     kill -s "$sig" "$(program_pid)"
