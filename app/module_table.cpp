@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "analyze/analyze_program.h"
-#include "app/placeholder_program.h"
 #include "bet/bet_program.h"
 #include "config/config_program.h"
 #include "match/match_program.h"
 #include "menu/menu_program.h"
 #include "sample/sample_program.h"
 #include "select/select_program.h"
+#include "status/status_program.h"
 
 namespace nmx {
 
@@ -22,7 +22,7 @@ const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
     {&module::kAnalyze, analyze::run},
     {&module::kBet, bet::run},
     {&module::kMatch, match::run},
-    {&module::kStatus, placeholder::run_status},
+    {&module::kStatus, status::run},
     {&module::kSampleGames, sample::run},
 };
 }  // namespace

@@ -1,0 +1,238 @@
+#include "status/past_drawings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/cards.h"
+#include "common/data/numbers_drawn_file.h"
+#include "common/text/number_form.h"
+#include "common/ui/ui.h"
+#include "status/status_frames.h"
+
+namespace nmx::status {
+
+namespace {
+
+using namespace ui::colour;
+
+constexpr int kFirstRow = 7;
+constexpr int kLastRow = 16;
+
+bool results_view(PastView view) {
+  return view == PastView::kDrawingResults;
+}
+
+std::string number_with_blank(int g) {
+  return number_text(static_cast<std::int16_t>(g));
+}
+
+void draw_game_selection(Screen& s, const StatusData& data, PastView view) {
+  s.colour(kGreen, kBlack);
+  s.clear();
+  if (results_view(view))
+    ui::title(s, 3, 22, " INDIVIDUAL GAME AND DRAWING RESULTS ");
+  else
+    ui::title(s, 3, 25, " NUMBERS DRAWN IN EACH GAME ");
+  for (int g = 1; g <= kGames; ++g)
+    ui::text(s, g + 4, 31, number_with_blank(g) + ". " + data.game(g).name);
+  ui::explanation(
+      s, 16, 80,
+      {"If you enter a game number, you will be shown a chart with the following results",
+       "from each past drawing in that game:", "",
+       results_view(view)
+           ? "# of Drawing, Date of Drawing, $ Amount Bet, # of Bets, # of Wins, $ Amount Won"
+           : " # of Drawing, Date of Drawing, Numbers Drawn, and Bonus Number Drawn (if any)"});
+}
+
+// The game to view, or nothing for Return; every slot may be chosen.
+std::optional<int> ask_view_game(Console& c) {
+  c.screen().show_cursor();
+  const Key k = ui::choose_key(
+      c,
+      {15, 1,
+       "Enter a game number (1-9) or just press Return to return to the Status Menu: ", kCyan},
+      {.accept = [](Key key) { return ui::is_return(key) || ui::key_value(key) >= 1; }});
+  if (ui::is_return(k)) return std::nullopt;
+  return ui::key_value(k);
+}
+
+bool playing_card_game(const GameRecord& game) {
+  return game.configured() && game.playing_cards != 0;
+}
+
+bool ask_card_display(Console& c, int g) {
+  Screen& s = c.screen();
+  c.flush_keys();
+  s.colour(kGreen, kBlack);
+  s.clear();
+  ui::text(s, 11, 20,
+           "Game" + plain_number(static_cast<std::int16_t>(g)) + "is a playing-card game.");
+  s.show_cursor();
+  const Key k = ui::press_any_key(
+      c, {13, 1, "Enter C to see Cards drawn, or press any other key for numbers: ", kCyan});
+  return k == Key::character('C') || k == Key::character('c');
+}
+
+void draw_view_screen(Screen& s, const StatusData& data, int g, PastView view) {
+  s.colour(kGreen, kBlack);
+  s.clear();
+  if (results_view(view))
+    ui::title(s, 1, 30, " DRAWING RESULTS ");
+  else
+    ui::title(s, 1, 31, " NUMBERS DRAWN ");
+  ui::prompt(s, 3, 29, "Game" + number_with_blank(g) + ":  " + data.game(g).name);
+  ui::explanation(
+      s, 20, 80,
+      {" You will be shown the results of up to 10 drawings at a time.  Press any key",
+       " to see more.  When all results have been shown, pressing any key will return",
+       " you to the Select-Game Menu.  To end before all results are shown, press the",
+       " Esc key and you'll return to the menu.  (Shift-PrtSc for a copy on printer.)"});
+  ui::frame(s, 4, 1, 17, 80);
+  ui::divider(s, 6, 1, 80);
+  if (results_view(view))
+    column_dividers(s, 4, 17, {6}, {10, 22, 39, 51, 63});
+  else
+    column_dividers(s, 4, 17, {6}, {10, 22, 70});
+  ui::item(s, 5, 3, "Draw #");
+  ui::item(s, 5, 12, "Draw Date");
+  if (results_view(view)) {
+    ui::item(s, 5, 26, "Amount Bet");
+    ui::item(s, 5, 41, "# of Bets");
+    ui::item(s, 5, 53, "# of Wins");
+    ui::item(s, 5, 67, "Amount Won");
+  } else {
+    ui::item(s, 5, 40, "Numbers Drawn");
+    ui::item(s, 5, 72, "Bonus #");
+  }
+}
+
+void blank_record_row(Screen& s, int row, PastView view) {
+  if (results_view(view))
+    blank_cells(s, row, {{2, 8}, {12, 9}, {24, 14}, {41, 9}, {53, 9}, {65, 14}});
+  else
+    blank_cells(s, row, {{2, 8}, {12, 9}, {24, 44}, {73, 6}});
+}
+
+void show_result(Screen& s, int row, int number, const DrawingResult& r) {
+  const int bets = r.amount_bet == 0 ? 0 : r.bets;
+  ui::money_at(s, row, 2, number, "##,###");
+  ui::text(s, row, 12, r.date);
+  ui::money_at(s, row, 24, r.amount_bet, "$##,###,###.##");
+  ui::money_at(s, row, 41, bets, "#,###,###");
+  ui::money_at(s, row, 53, r.winning_bets, "#,###,###");
+  ui::money_at(s, row, 65, r.amount_won, "$##,###,###.##");
+}
+
+// A number as a card, framed by blanks, red or black on cyan; numbers that are no card stay plain.
+void show_card_or_number(Screen& s, double value) {
+  const int n = static_cast<int>(value);
+  if (n != value || n < 1 || n > 52) {
+    s.colour(kGreen, kBlack);
+    s.print(plain_number(value));
+    return;
+  }
+  s.colour(n <= 26 ? kRed : kBlack, kCyan);
+  s.print(" " + card_text(n) + " ");
+  s.colour(kGreen, kBlack);
+}
+
+// The rows a record of the game takes: two for a Keno-type game of 12 numbers drawn or more.
+int rows_per_record(const GameRecord& game) {
+  return game.keno() && !game.one_number() && game.drawings >= 12 ? 2 : 1;
+}
+
+void show_drawn(Screen& s, int row, const GameRecord& game, const DrawnNumbers& drawn, bool cards) {
+  s.colour(kGreen, kBlack);
+  s.locate(row, 24);
+  if (game.winning_numbers <= 1) {
+    const double number = drawn.numbers.empty() ? 0 : drawn.numbers.front();
+    const int digits = static_cast<int>(decimal_text(number).size());
+    // Leading zeros are not stored: blanks keep the digits right-aligned.
+    if (game.lowest == 0 && digits < game.drawings)
+      s.print(std::string(game.drawings - digits, ' '));
+    s.print(plain_number(number));
+  } else {
+    for (std::size_t i = 0; i < drawn.numbers.size(); ++i) {
+      if (game.keno() && i == 11) s.locate(row + 1, 24);
+      if (cards && !game.keno())
+        show_card_or_number(s, drawn.numbers[i]);
+      else
+        s.print(plain_number(drawn.numbers[i]));
+    }
+  }
+  s.locate(row, 73);
+  if (!game.bonus_number)
+    s.print("None");
+  else if (cards)
+    show_card_or_number(s, drawn.bonus);
+  else
+    s.print(plain_number(drawn.bonus));
+}
+
+// Waits at the end of a page; true when the user ends the view with Esc.
+bool wait_for_page_key(Console& c) {
+  c.screen().show_cursor();
+  const Key k = ui::press_any_key(c, {19, 23, "Press any key to continue ...", kCyan});
+  return k == Key::character(key::kEsc);
+}
+
+// One page after another of the game's drawings, until the end of its drawing results or Esc.
+void show_view_pages(Context& context, const StatusData& data, int g, PastView view, bool cards) {
+  Console& c = context.console;
+  Screen& s = c.screen();
+  const GameRecord& game = data.game(g);
+  const std::vector<DrawingResult> results = read_drawing_results(context.data, g);
+  if (results.empty()) {
+    s.colour(kRed, kBlack);
+    s.locate(11, results_view(view) ? 25 : 27);
+    s.print("\aNo game results on file.");
+    wait_for_page_key(c);
+    return;
+  }
+  std::vector<DrawnNumbers> drawn;
+  if (!results_view(view)) drawn = read_numbers_drawn(context.data, g, game);
+  const int rows = results_view(view) ? 1 : rows_per_record(game);
+  int row = kFirstRow;
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    if (row + rows - 1 > kLastRow) {
+      if (wait_for_page_key(c)) return;
+      row = kFirstRow;
+    }
+    for (int r = row; r < row + rows; ++r) blank_record_row(s, r, view);
+    const int number = static_cast<int>(k) + 1;
+    if (results_view(view)) {
+      show_result(s, row, number, results[k]);
+    } else {
+      ui::money_at(s, row, 3, number, "##,###");
+      ui::text(s, row, 12, results[k].date);
+      // A drawing result without its numbers drawn shows its date alone.
+      if (k < drawn.size()) show_drawn(s, row, game, drawn[k], cards);
+    }
+    row += rows;
+  }
+  if (row <= kLastRow) {
+    for (int r = row; r <= kLastRow; ++r) blank_record_row(s, r, view);
+    s.colour(kRed, kBlack);
+    s.locate(row, results_view(view) ? 33 : 25);
+    s.print("\aEnd of File");
+  }
+  wait_for_page_key(c);
+}
+
+}  // namespace
+
+void view_past_drawings(Context& context, const StatusData& data, PastView view) {
+  Console& c = context.console;
+  for (;;) {
+    draw_game_selection(c.screen(), data, view);
+    const std::optional<int> g = ask_view_game(c);
+    if (!g) return;
+    const bool cards = view == PastView::kNumbersDrawn && playing_card_game(data.game(*g)) &&
+                       ask_card_display(c, *g);
+    draw_view_screen(c.screen(), data, *g, view);
+    show_view_pages(context, data, *g, view, cards);
+  }
+}
+
+}  // namespace nmx::status
