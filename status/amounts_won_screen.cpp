@@ -233,19 +233,15 @@ bool change_winnings(Console& c, StatusData& data, int g) {
 }
 
 // The won/lost file, the amount won of the drawing's results and, after an entry, the bets
-// cleared. The drawing results are read first, so that a damaged file stops the update before
-// anything is written.
-void save_update(Context& context, const StatusData& data, int g, bool clear) {
+// cleared; a change of winnings keeps the bets: they belong to the next drawing.
+void save_update(Context& context, const StatusData& data, int g, bool entry) {
   Screen& s = context.console.screen();
   ui::blank_rows(s, 19, 24);
   ui::blank_rows(s, 17, 17);
   ui::text(s, 17, 1, "Updating files.  Stand by ... ");
-  read_drawing_results(context.data, g);
-  write_won_lost(context.data, data.won);
   const WonLost& won = data.won_lost(g);
-  set_amount_won(context.data, g, data.last_date(g), won.latest_winnings + won.latest_instant_wins);
-  // A change of winnings keeps the bets: they belong to the next drawing.
-  if (clear) clear_bets(context.data, g, data.game(g));
+  save_winnings(context.data, g, data.game(g), data.won,
+                won.latest_winnings + won.latest_instant_wins, entry);
 }
 
 }  // namespace

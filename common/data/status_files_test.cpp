@@ -23,15 +23,6 @@ GameRecords sample_games() {
   return games;
 }
 
-std::string zoned(const std::vector<std::string>& items) {
-  std::string line;
-  for (const std::string& item : items) {
-    if (!line.empty()) line += std::string(14 - line.size() % 14, ' ');
-    line += item;
-  }
-  return line;
-}
-
 TEST(StatusFilesTest, EmptyFormsReadAsNoDrawingAndNoWinnings) {
   TestDataDir t;
   write_empty_data_base(t.dir());

@@ -46,6 +46,16 @@ inline std::string crlf(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The items as a zoned list: each item after the first from the next column 15, 29, 43, ...
+inline std::string zoned(const std::vector<std::string>& items) {
+  std::string line;
+  for (const std::string& item : items) {
+    if (!line.empty()) line += std::string(14 - line.size() % 14, ' ');
+    line += item;
+  }
+  return line;
+}
+
 inline std::string repeat(const std::string& text, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += text;
