@@ -36,3 +36,61 @@ scenario_bet_on_a_selection() {
   want=$(printf ' 1             6 \r\n 5  12  23  34  45  56 ' | od -c)
   [ "$(od -c <"$db/SELECT7.DAT")" = "$want" ] || fail "SELECT7.DAT: $(od -c <"$db/SELECT7.DAT")"
 }
+
+# The cycle across programs: two groups selected by the random method, the first one bet on.
+scenario_select_then_bet() {
+  local db
+  db=$(fresh_db)
+  start_at_main_menu "$db"
+  keys 2
+  wait_for "game # (1-9):"
+  keys 7
+  wait_for "method # (1-4):"
+  keys 2
+  wait_for "press any other key for current Method ( 2 ):"
+  keys x
+  wait_for "How many groups of 6 suggested numbers do you want to see? (Limit: 12)"
+  keys 2 Enter
+  wait_for "Press the Space Bar, the Return key, or the Esc key"
+  keys Enter
+  sleep 0.3
+  keys Enter
+  wait_for "Do you want to see more suggested groups? <Y>"
+  keys n
+  wait_for "Do you want to SAVE the selections shown above?"
+  keys y
+  wait_for "Press S to return to the Number Selection Menu, or"
+  keys x
+  wait_for "Enter an item number (1-7):"
+  local -a selected
+  read -r -a selected <<<"$(tail -c +20 "$db/SELECT7.DAT")"
+  [ "${#selected[@]}" -eq 12 ] || fail "SELECT7.DAT holds ${#selected[@]} numbers: ${selected[*]}"
+
+  keys 3
+  wait_for "game # (1-9):"
+  keys 7
+  wait_for "action # (1 or 2):"
+  keys 1
+  wait_for "Do you want to enter your own numbers to bet on? <N>"
+  keys n
+  wait_for "Press the Space Bar, the Return key, or the Esc key ..."
+  keys Enter
+  sleep 0.3
+  keys Escape
+  wait_for "Do you want to SAVE (bet on) the selected numbers shown above?"
+  keys y
+  wait_for "Enter the total amount bet on all of the above numbers:  \$"
+  keys 1 Enter
+  local i
+  for i in $(seq 100); do
+    screen | grep -qF "Instant Win!" && keys x
+    screen | grep -qF "Press S to return to the Betting Menu" && break
+    sleep 0.1
+  done
+  keys x
+  wait_for "Enter an item number (1-7):"
+  local want
+  want=$(printf ' 1             1 \r\n'; printf ' %s ' "${selected[@]:0:6}")
+  [ "$(od -c <"$db/SELECT7.DAT")" = "$(printf '%s' "$want" | od -c)" ] ||
+    fail "SELECT7.DAT: $(od -c <"$db/SELECT7.DAT"), expected the first group of ${selected[*]}"
+}
