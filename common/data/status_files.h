@@ -31,8 +31,10 @@ using GameRecords = std::array<GameRecord, kGames>;
 
 struct LastDrawing {
   std::string date = kNoDrawingDate;
-  DrawnNumbers drawn;  // no numbers: no drawing on file (the file's single 0)
-  bool on_file() const { return !drawn.numbers.empty(); }
+  // No numbers, or a first number of 0: no drawing on file. The file then holds the 0 alone, so a
+  // one-number game's winning number 0 (all digits 0, Lowest 0) reads back as no drawing.
+  DrawnNumbers drawn;
+  bool on_file() const { return !drawn.numbers.empty() && drawn.numbers[0] != 0; }
   bool operator==(const LastDrawing&) const = default;
 };
 using LastDrawings = std::array<LastDrawing, kGames>;  // index game - 1

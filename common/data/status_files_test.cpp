@@ -50,6 +50,11 @@ TEST(StatusFilesTest, SavingADrawingRewritesTheLastDrawingsAndAppendsToTheHistor
   EXPECT_EQ(files.size(), 33u);  // no temporary file left
   EXPECT_EQ(read_last_drawings(t.dir(), games), drawings);
 
+  // A winning number of 0 leaves the 0 alone on its line, or the next date would be misread.
+  drawings[1] = {"6 JAN 09", {{0}, 3}};
+  write_last_drawings(t.dir(), drawings);
+  EXPECT_EQ(read_last_drawings(t.dir(), games)[1], (LastDrawing{"6 JAN 09", {}}));
+
   // The lock-step rule: game 1 waits for its winnings, then may enter the next drawing.
   EXPECT_FALSE(drawing_entry_permitted("25 DEC 87", kNoWinningsDate));
   EXPECT_TRUE(drawing_entry_permitted("25 DEC 87", "25 DEC 87"));
