@@ -13,6 +13,9 @@
 namespace nmx {
 namespace {
 
+// Far above any real file: a history of 20-number drawings reaches it after some 700,000 drawings.
+constexpr off_t kMaxDataFileBytes = 64 << 20;
+
 std::string error_text(int err) {
   return std::strerror(err);
 }
@@ -85,6 +88,11 @@ std::string DataDir::read(std::string_view name) const {
     ::close(fd);
     throw DataError(file_name, "cannot be read: " + (stated ? std::string("not a regular file")
                                                             : error_text(stat_err)));
+  }
+  if (info.st_size > kMaxDataFileBytes) {
+    ::close(fd);
+    throw DataError(file_name, "is " + std::to_string(info.st_size) +
+                                   " bytes long, more than any data file grows to");
   }
   std::string content;
   char buffer[65536];

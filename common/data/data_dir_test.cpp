@@ -57,6 +57,15 @@ TEST(DataDirTest, RefusesAnythingButARegularFileWithoutBlocking) {
   EXPECT_EQ(t.dir().read("LINK.DAT"), "kept");
 }
 
+TEST(DataDirTest, RefusesAFileLargerThanAnyDataFileUnread) {
+  TestDataDir t;
+  t.put("REAL.DAT", "");
+  // Sparse, so the test costs no disk.
+  std::filesystem::resize_file(t.path() / "REAL.DAT", (64 << 20) + 1);
+  EXPECT_STREQ(error_of([&] { t.dir().read("REAL.DAT"); }).what(),
+               "REAL.DAT: is 67108865 bytes long, more than any data file grows to");
+}
+
 TEST(DataDirTest, AppendWritesANewFileNeverTheOldOneInPlace) {
   TestDataDir t;
   t.put("HISTORY.DAT", " 1  0 ");
