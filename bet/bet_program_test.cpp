@@ -375,5 +375,23 @@ TEST(OwnNumbers, PlayingCards) {
   EXPECT_EQ(bet.sc.colour(7, 15), std::pair(0, 3));
 }
 
+// A group of nineteen numbers does not fit after its prompt: it goes on inside the frame.
+TEST(OwnNumbers, LongGroupsStayInsideTheFrame) {
+  BetRun r;
+  std::string nineteen;
+  for (int n = 1; n <= 19; ++n) nineteen += (n < 10 ? "0" : "") + std::to_string(n);
+  GameRecord keno19 = keno15_game().record;
+  keno19.winning_numbers = keno19.keno_maximum = 19;
+  WorkingConfig config = read_chain_file(r.sc.context.data);
+  config.game(2) = keno19;
+  write_chain_file(r.sc.context.data, config);
+  r.run_until_waiting("21  y" + nineteen);
+  EXPECT_TRUE(r.shows(
+      22, 3, "Enter 19 numbers (01-80) here: 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15"));
+  EXPECT_TRUE(r.shows(23, 1, "\xB3 16 17 18 19 "));
+  EXPECT_TRUE(r.shows(22, 80, "\xB3"));
+  EXPECT_TRUE(r.shows(24, 3, "Enter 19 numbers (01-80) here: "));
+}
+
 }  // namespace
 }  // namespace nmx::bet

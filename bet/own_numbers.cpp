@@ -145,6 +145,8 @@ Typed type_group(Session& se, EntryWindow& window, std::vector<double>& group) {
   c.flush_keys();
   std::vector<int> typed;
   for (int n = 0; n < r.winning_numbers; ++n) {
+    // A group too long for the row goes on at column 3 of the next, inside the frame.
+    if (s.col() + se.game.digits > 79) window.next_row();
     int number = 0;
     for (int i = 0; i < se.game.digits; ++i) {
       const Key k = c.wait_key();
