@@ -95,7 +95,9 @@ TEST(SampleGamesMenu, OtherKeysRingAndRedraw) {
 
 TEST(SampleGamesMenu, ReturnGoesBackToTheMainMenu) {
   GameRun g;
-  EXPECT_EQ(g.run("\r"), module::kMenu);
+  const auto files = g.sc.dir.snapshot();
+  EXPECT_EQ(g.run("1x2x3x\r"), module::kMenu);
+  EXPECT_EQ(g.sc.dir.snapshot(), files) << "nothing is written";
   EXPECT_EQ(g.sc.console.row(12), row_of({{10, "Returning to NUMIRAX Main Menu.  Stand by ... "}}));
   for (int r : {2, 14, 16}) EXPECT_EQ(g.sc.console.row(r), row_of({})) << r;
 }
