@@ -52,14 +52,15 @@ std::string drawn_numbers_fault(const GameRecord& r, const DrawnNumbers& drawn) 
            std::to_string(numbers_per_record(r));
   for (std::size_t i = 0; i < drawn.numbers.size(); ++i) {
     const double v = drawn.numbers[i];
-    const std::string what = "number " + std::to_string(i + 1) + " is " + decimal_text(v);
-    if (v < 0 || v != std::floor(v)) return what + ", not a whole number of 0 or more";
+    // Built only for a fault: formatting every number would cost more than reading it.
+    const auto what = [&] { return "number " + std::to_string(i + 1) + " is " + decimal_text(v); };
+    if (v < 0 || v != std::floor(v)) return what() + ", not a whole number of 0 or more";
     if (r.one_number()) {
       if (v >= std::pow(10.0, r.drawings))
-        return what + ", more than " + std::to_string(r.drawings) + " digits";
+        return what() + ", more than " + std::to_string(r.drawings) + " digits";
     } else {
-      if (v < r.lowest || v > r.highest) return what + ", not " + range_text(r);
-      if (i > 0 && v <= drawn.numbers[i - 1]) return what + ", not above the number before it";
+      if (v < r.lowest || v > r.highest) return what() + ", not " + range_text(r);
+      if (i > 0 && v <= drawn.numbers[i - 1]) return what() + ", not above the number before it";
     }
   }
   const double b = drawn.bonus;

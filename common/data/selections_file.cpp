@@ -30,13 +30,14 @@ std::string fault_of(const Selections& s, const GameRecord& g) {
   }
   for (std::size_t i = 0; i < s.values.size(); ++i) {
     const double v = s.values[i];
-    const std::string place = "number " + std::to_string(i + 1) + " is " + decimal_text(v);
-    if (v < 0 || v != std::floor(v)) return place + ", not a whole number of 0 or more";
+    const auto place = [&] { return "number " + std::to_string(i + 1) + " is " + decimal_text(v); };
+    if (v < 0 || v != std::floor(v)) return place() + ", not a whole number of 0 or more";
     if (!g.configured()) continue;
     if (g.one_number() && v >= std::pow(10.0, g.drawings))
-      return place + ", more than " + std::to_string(g.drawings) + " digits";
+      return place() + ", more than " + std::to_string(g.drawings) + " digits";
     if (!g.one_number() && v != 0 && (v < g.lowest || v > g.highest))
-      return place + ", not 0 or " + std::to_string(g.lowest) + " to " + std::to_string(g.highest);
+      return place() + ", not 0 or " + std::to_string(g.lowest) + " to " +
+             std::to_string(g.highest);
   }
   return "";
 }
