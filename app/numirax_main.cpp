@@ -6,13 +6,24 @@
 #include "app/module_table.h"
 #include "app/terminal_shell.h"
 #include "common/data/empty_data_base.h"
+#include "common/data/file_set.h"
+#include "history/drawing_history.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: numirax [DIR]\n"
+    "       numirax import GAME FILE [DIR]\n"
+    "       numirax export GAME FILE [DIR]\n"
     "Runs NUMIRAX on the data base in DIR (default: the working directory).\n"
     "The terminal must be at least 80 columns by 25 rows, with colours.\n"
+    "\n"
+    "import adds the drawings of the CSV file FILE (\"-\": standard input) to game slot GAME\n"
+    "(1-9), each line checked as the entry of numbers drawn checks it: the date (DD MMM YY or\n"
+    "YYYY-MM-DD), the numbers drawn (a one-number game's digits as one number), then the Bonus\n"
+    "Number when the game has one. Nothing is written unless every line is right. export writes\n"
+    "the game's drawings in the same form, with a header line and ISO dates. A data base\n"
+    "directory named like a command is given as ./import.\n"
     "\n"
     "  --help     show this text\n"
     "  --version  show the version\n";
@@ -25,6 +36,8 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   std::filesystem::path dir = ".";
+  if (argc >= 2 && (std::string(argv[1]) == "import" || std::string(argv[1]) == "export"))
+    return nmx::history::run_command({argv + 1, argv + argc});
   if (argc > 2) return fail("too many arguments; see numirax --help");
   if (argc == 2) {
     const std::string arg = argv[1];
@@ -52,6 +65,7 @@ int main(int argc, char** argv) {
   return nmx::run_on_terminal("numirax", [&](nmx::Console& console) {
     nmx::SystemClock clock;
     nmx::Context context{console, clock, data};
+    nmx::finish_interrupted_file_set(data);
     nmx::run_system(context);
   });
 }

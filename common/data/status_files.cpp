@@ -50,6 +50,8 @@ LastDrawings parse_last_drawings(const std::string& text, const GameRecords& gam
   return drawings;
 }
 
+}  // namespace
+
 std::string last_drawings_text(const LastDrawings& drawings) {
   PrintWriter out;
   for (const LastDrawing& last : drawings) {
@@ -64,6 +66,8 @@ std::string last_drawings_text(const LastDrawings& drawings) {
   }
   return out.content();
 }
+
+namespace {
 
 std::vector<DrawingResult> parse_drawing_results(const std::string& text, const std::string& name) {
   PrintReader in(text, name);
@@ -87,6 +91,8 @@ std::vector<DrawingResult> parse_drawing_results(const std::string& text, const 
   return results;
 }
 
+}  // namespace
+
 std::string won_lost_text(const WonLostRecords& records) {
   PrintWriter out;
   for (const WonLost& r : records) {
@@ -101,6 +107,8 @@ std::string won_lost_text(const WonLostRecords& records) {
   }
   return out.content();
 }
+
+namespace {
 
 // N$DRAW<n>.DAT with every record of `date` given `amount_won`, each record as a zoned list.
 std::string amount_won_text(const DataDir& dir, int game, const std::string& date,
@@ -225,15 +233,23 @@ bool append_drawing_result(const DataDir& dir, int game, const std::string& date
   for (const DrawingResult& r : parse_drawing_results(text, name))
     if (r.date == date) return false;
   if (!text.empty() && text.back() != '\n') text += "\r\n";
-  PrintWriter out;
-  out.text_line(date);
-  out.number(amount_bet);
-  out.number(bets);
-  out.number(winning_bets);
-  out.number(std::int16_t{0});
-  out.end_line();
-  dir.write(name, text + out.content());
+  dir.write(name, text + drawing_result_record_text({date, amount_bet, bets, winning_bets, 0}));
   return true;
+}
+
+std::string drawing_result_record_text(const DrawingResult& r) {
+  PrintWriter out;
+  out.text_line(r.date);
+  out.number(r.amount_bet);
+  out.number(r.bets);
+  out.number(r.winning_bets);
+  // An amount won of 0 is written as the integer 0, as the auto-match appends it.
+  if (r.amount_won == 0)
+    out.number(std::int16_t{0});
+  else
+    out.number(r.amount_won);
+  out.end_line();
+  return out.content();
 }
 
 void set_amount_won(const DataDir& dir, int game, const std::string& date, double amount_won) {

@@ -42,6 +42,7 @@ using LastDrawings = std::array<LastDrawing, kGames>;  // index game - 1
 // How many numbers follow a first number that is not 0 is the game's own: the games decide.
 LastDrawings read_last_drawings(const DataDir& dir, const GameRecords& games);
 void write_last_drawings(const DataDir& dir, const LastDrawings& drawings);
+std::string last_drawings_text(const LastDrawings& drawings);
 std::string empty_last_drawings_text();
 
 // The lock-step rule: numbers drawn of a new drawing may be entered once the winnings of the last
@@ -72,6 +73,7 @@ using WonLostRecords = std::array<WonLost, kGames>;  // index game - 1
 
 WonLostRecords read_won_lost(const DataDir& dir);
 void write_won_lost(const DataDir& dir, const WonLostRecords& records);
+std::string won_lost_text(const WonLostRecords& records);
 std::string empty_won_lost_text();
 
 // ---- N$DRAW<n>.DAT ----
@@ -96,6 +98,8 @@ std::vector<DrawingResult> read_drawing_results(const DataDir& dir, int game);
 // 0), unless a record of that date is there already; false then, and nothing is written.
 bool append_drawing_result(const DataDir& dir, int game, const std::string& date, float amount_bet,
                            std::int16_t bets, std::int16_t winning_bets);
+// One record as it is appended, ended by CR LF.
+std::string drawing_result_record_text(const DrawingResult& result);
 // After winnings are entered (N$STATUS): every record of `date` gets `amount_won`; every record is
 // written again as a zoned list, through TEMP.DAT.
 void set_amount_won(const DataDir& dir, int game, const std::string& date, double amount_won);

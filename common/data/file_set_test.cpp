@@ -1,0 +1,61 @@
+#include "common/data/file_set.h"
+
+#include <gtest/gtest.h>
+
+#include "common/data_error.h"
+#include "common/testing/temp_dir.h"
+
+namespace nmx {
+namespace {
+
+using testing::TempDir;
+
+TEST(FileSet, WritesAllAndLeavesNothingBehind) {
+  TempDir dir;
+  dir.write("A.DAT", "old a");
+  write_file_set(DataDir(dir.path()), {{"A.DAT", "new a"}, {"B.DAT", "new b"}});
+  EXPECT_EQ(dir.snapshot(),
+            (std::map<std::string, std::string>{{"A.DAT", "new a"}, {"B.DAT", "new b"}}));
+}
+
+// What a crash leaves at each stage, and what the next start makes of it.
+TEST(FileSet, TheNextStartFinishesOrUndoes) {
+  struct Case {
+    const char* stage;
+    std::map<std::string, std::string> left;
+    std::map<std::string, std::string> after;
+  };
+  const std::vector<Case> cases = {
+      {"new contents written, no journal yet",
+       {{"A.DAT", "old a"}, {"B.DAT", "old b"}, {"A.DAT.NEW", "new a"}, {"B.DAT.NEW", "new"}},
+       {{"A.DAT", "old a"}, {"B.DAT", "old b"}}},
+      {"journal in place, one file renamed",
+       {{"A.DAT", "new a"},
+        {"B.DAT", "old b"},
+        {"B.DAT.NEW", "new b"},
+        {"JOURNAL.DAT", "A.DAT\r\nB.DAT\r\n"}},
+       {{"A.DAT", "new a"}, {"B.DAT", "new b"}}},
+      {"all renamed, journal not yet removed",
+       {{"A.DAT", "new a"}, {"B.DAT", "new b"}, {"JOURNAL.DAT", "A.DAT\r\nB.DAT\r\n"}},
+       {{"A.DAT", "new a"}, {"B.DAT", "new b"}}},
+      {"nothing interrupted", {{"A.DAT", "a"}}, {{"A.DAT", "a"}}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    for (const auto& [name, bytes] : c.left) dir.write(name, bytes);
+    finish_interrupted_file_set(DataDir(dir.path()));
+    EXPECT_EQ(dir.snapshot(), c.after) << c.stage;
+  }
+}
+
+TEST(FileSet, AJournalNamingAFileOutsideIsRefusedUntouched) {
+  TempDir dir;
+  dir.write("JOURNAL.DAT", "../A.DAT\r\n");
+  dir.write("..A.DAT.NEW", "x");
+  const auto before = dir.snapshot();
+  EXPECT_THROW(finish_interrupted_file_set(DataDir(dir.path())), DataError);
+  EXPECT_EQ(dir.snapshot(), before);
+}
+
+}  // namespace
+}  // namespace nmx
