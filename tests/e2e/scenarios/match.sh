@@ -35,6 +35,7 @@ scenario_match_enter_lotto_drawing() {
   start_at_main_menu "$db"
   match_enter_drawing "$db" 7 5 jan 9 054912334120 07
   wait_for "You have no bets on file."
+  wait_for "Press any key ..."  # the keyboard is emptied just before it shows
   keys x
   match_leave
   [ "$(cat "$db/NMX\$WIN7.DAT")" = "$(printf ' 5  12  20  33  41  49  7 \r')" ] ||
