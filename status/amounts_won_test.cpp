@@ -41,13 +41,13 @@ TEST(AmountsWonScreen, Screen) {
   expect_screen(
       r, {
              row_of({{28, " ENTER $ AMOUNTS WON "}}),
-             with_at("\xDA" + hline(78) + "\xBF", {19, 31, 47, 63}, '\xC2'),
+             border({19, 31, 47, 63}, '\xDA', '\xC2', '\xBF'),
              with_at(row_of({{21, "Latest"}, {65, "Balances"}}), {1, 19, 31, 47, 63, 80}, '\xB3'),
              with_at(row_of({{3,
                               "#  Game Names     Drawings     Amounts Bet     Amounts Won    "
                               "Won (Lost)"}}),
                      {1, 19, 31, 47, 63, 80}, '\xB3'),
-             with_at("\xC3" + hline(78) + "\xB4", {19, 31, 47, 63}, '\xC1'),
+             border({19, 31, 47, 63}, '\xC3', '\xC1', '\xB4'),
              unnamed(1),
              unnamed(2),
              unnamed(3),

@@ -16,11 +16,7 @@ std::string bars(std::initializer_list<std::pair<int, std::string>> parts) {
   for (int col : {1, 8, 20, 35, 66, 80}) row[col - 1] = '\xB3';
   return row;
 }
-std::string border(char left, char junction, char right) {
-  std::string row = left + hline(78) + right;
-  for (int col : {8, 20, 35, 66}) row[col - 1] = junction;
-  return row;
-}
+const std::vector<int> kColumns = {8, 20, 35, 66};
 
 std::vector<std::string> game_without_winnings(int g) {
   return {bars({{3, " " + std::to_string(g) + " "},
@@ -56,7 +52,7 @@ struct ChartRun : StatusRun {
 std::vector<std::string> chart_rows() {
   std::vector<std::string> rows = {
       row_of({{27, " CUMULATIVE $ STATUS CHART "}}),
-      border('\xDA', '\xC2', '\xBF'),
+      border(kColumns, '\xDA', '\xC2', '\xBF'),
       bars({{10, "Last Draw"},
             {22, "# of Bets"},
             {37, "# of Wins  (% of Bets Won)"},
@@ -68,7 +64,7 @@ std::vector<std::string> chart_rows() {
             {51, kV},
             {52, " Instant Wins"},
             {68, "$ Won (Lost)"}}),
-      border('\xC3', '\xC5', '\xB4'),
+      border(kColumns, '\xC3', '\xC5', '\xB4'),
   };
   for (int g = 1; g <= 6; ++g)
     for (const std::string& row : game_without_winnings(g)) rows.push_back(row);
@@ -111,7 +107,7 @@ std::vector<std::string> chart_rows() {
             {67, "$      19.00"}}),
   };
   rows.insert(rows.end(), games.begin(), games.end());
-  rows.push_back(border('\xC0', '\xC1', '\xD9'));
+  rows.push_back(border(kColumns, '\xC0', '\xC1', '\xD9'));
   rows.push_back(row_of(
       {{1, "Use Shift-PrtSc to copy chart to printer.  Press any other key for totals ..."}}));
   return rows;
@@ -157,7 +153,7 @@ TEST(StatusChart, TotalsPage) {
   r.run_until_waiting("2x");
   const std::vector<std::string> chart = chart_rows();
   std::vector<std::string> want(chart.begin() + 2, chart.begin() + 23);
-  std::string top = border('\xC0', '\xC5', '\xB4');
+  std::string top = border(kColumns, '\xC0', '\xC5', '\xB4');
   top[7] = '\xC1';
   want.push_back(top);
   auto block = [](std::initializer_list<std::pair<int, std::string>> parts) {

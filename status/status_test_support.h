@@ -103,4 +103,11 @@ inline std::string hline(int n) {
   return std::string(n, '\xC4');
 }
 
+// A border across the screen: its two corners and a junction at each of the columns.
+inline std::string border(const std::vector<int>& columns, char left, char junction, char right) {
+  std::string row = left + hline(78) + right;
+  for (int col : columns) row[col - 1] = junction;
+  return row;
+}
+
 }  // namespace nmx::status
