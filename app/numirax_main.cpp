@@ -8,15 +8,20 @@
 #include "common/data/empty_data_base.h"
 #include "common/data/file_set.h"
 #include "history/drawing_history.h"
+#include "menu/menu_program.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: numirax [DIR]\n"
+    "Usage: numirax [--new-run] [DIR]\n"
     "       numirax import GAME FILE [DIR]\n"
     "       numirax export GAME FILE [DIR]\n"
     "Runs NUMIRAX on the data base in DIR (default: the working directory).\n"
     "The terminal must be at least 80 columns by 25 rows, with colours.\n"
+    "\n"
+    "  --new-run  start a new run from the configuration file NUMIRAX.CFG, as after\n"
+    "             leaving through item 7 of the main menu; changes not saved are lost.\n"
+    "             The way out when START.DAT or CHAIN.DAT is damaged or missing.\n"
     "\n"
     "import adds the drawings of the CSV file FILE (\"-\": standard input) to game slot GAME\n"
     "(1-9), each line checked as the entry of numbers drawn checks it: the date (DD MMM YY or\n"
@@ -38,9 +43,10 @@ int main(int argc, char** argv) {
   std::filesystem::path dir = ".";
   if (argc >= 2 && (std::string(argv[1]) == "import" || std::string(argv[1]) == "export"))
     return nmx::history::run_command({argv + 1, argv + argc});
-  if (argc > 2) return fail("too many arguments; see numirax --help");
-  if (argc == 2) {
-    const std::string arg = argv[1];
+  bool new_run = false;
+  bool have_dir = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
     if (arg == "--help") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -49,9 +55,16 @@ int main(int argc, char** argv) {
       std::puts("NUMIRAX " NUMIRAX_VERSION);
       return 0;
     }
-    if (arg.size() > 1 && arg[0] == '-')
+    if (arg == "--new-run") {
+      new_run = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
       return fail("unknown option " + arg + "; see numirax --help");
-    dir = arg;
+    } else if (have_dir) {
+      return fail("too many arguments; see numirax --help");
+    } else {
+      dir = arg;
+      have_dir = true;
+    }
   }
 
   std::error_code ec;
@@ -66,6 +79,7 @@ int main(int argc, char** argv) {
     nmx::SystemClock clock;
     nmx::Context context{console, clock, data};
     nmx::finish_interrupted_file_set(data);
+    if (new_run) nmx::menu::begin_new_run(data);
     nmx::run_system(context);
   });
 }

@@ -1,9 +1,13 @@
 #include "menu/menu_program.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 
 #include "common/data/config_file.h"
 #include "common/data/hand_off_files.h"
+#include "common/data_error.h"
 #include "common/seed.h"
 #include "common/text/number_form.h"
 #include "common/ui/ui.h"
@@ -105,7 +109,33 @@ void start_new_run(Context& context, WorkingConfig& config, BlockMarks& marks) {
   draw_title_rest(context.console);
 }
 
+// The option that gets a run going again when the files saying how to go on are damaged, with the
+// data base directory when the shell takes it as it is.
+std::string way_out(const DataDir& data) {
+  const std::string dir = data.path().string();
+  const bool plain = !dir.empty() && std::all_of(dir.begin(), dir.end(), [](unsigned char ch) {
+    return std::isalnum(ch) || std::strchr("/._-+~,:@", ch) != nullptr;
+  });
+  return "numirax --new-run " + (plain ? dir : std::string("DIR")) +
+         " starts a new run from NUMIRAX.CFG (changes not saved are lost)";
+}
+
+// START.DAT and CHAIN.DAT decide every start: a damaged one stops every later start, so its
+// message names the way out.
+template <typename Read>
+auto read_naming_the_way_out(const DataDir& data, Read read) {
+  try {
+    return read();
+  } catch (const DataError& e) {
+    throw DataError(e.file_name(), e.detail() + "; " + way_out(data));
+  }
+}
+
 }  // namespace
+
+void begin_new_run(const DataDir& data) {
+  write_start_file(data, StartMarker{0, load_config_file(data).marks});
+}
 
 ModuleName run(Context& context) {
   Console& c = context.console;
@@ -115,12 +145,13 @@ ModuleName run(Context& context) {
   s.clear();
   s.show_cursor();
 
-  const StartMarker start = read_start_file(context.data);
+  const StartMarker start =
+      read_naming_the_way_out(context.data, [&] { return read_start_file(context.data); });
   WorkingConfig config;
   BlockMarks marks = start.marks;
   if (start.return_flag != 0) {
     ui::text(s, 12, 20, "One moment please ...");
-    config = read_chain_file(context.data);
+    config = read_naming_the_way_out(context.data, [&] { return read_chain_file(context.data); });
   } else {
     start_new_run(context, config, marks);
   }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/data/config_file.h"
 #include "common/data/hand_off_files.h"
+#include "common/data_error.h"
 #include "common/testing/scenario.h"
 
 namespace nmx {
@@ -111,6 +114,41 @@ TEST(MainMenu, RefusedKeysRingAndRedraw) {
     EXPECT_EQ(sc.console.bells(), 3) << int(k.ch) << "/" << int(k.scan);
     EXPECT_TRUE(sc.shows(20, 15, "Enter an item number (1-7):  "));
     EXPECT_TRUE(sc.shows(20, 44, "   ")) << "nothing is echoed";
+  }
+}
+
+// A damaged START.DAT, or CHAIN.DAT while START.DAT says "return", would stop every later start:
+// the message names the option that starts a new run, and that option does.
+TEST(MainMenu, DamagedHandOffFilesNameTheWayOut) {
+  const struct {
+    const char* file;
+    const char* bytes;  // nullptr: the file is missing
+  } cases[] = {{"CHAIN.DAT", nullptr}, {"CHAIN.DAT", "0,1\r\n"}, {"START.DAT", " x \r\n"}};
+  for (const auto& c : cases) {
+    Scenario sc;
+    sc.console.type(" 1");
+    ASSERT_EQ(menu::run(sc.context), module::kConfig);
+    if (c.bytes == nullptr)
+      std::filesystem::remove(sc.dir / c.file);
+    else
+      sc.dir.write(c.file, c.bytes);
+    sc.console.type("1");
+    try {
+      menu::run(sc.context);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.file_name(), c.file);
+      EXPECT_NE(std::string(e.what()).find("; numirax --new-run " + sc.dir.path().string() +
+                                           " starts a new run from NUMIRAX.CFG"),
+                std::string::npos)
+          << e.what();
+    }
+
+    menu::begin_new_run(sc.context.data);
+    sc.clock.set(72000.0f);
+    sc.console.type(" 2");  // the title screen, then item 2
+    EXPECT_EQ(menu::run(sc.context), module::kSelect) << c.file;
+    EXPECT_EQ(read_chain_file(sc.context.data).current_seed, 72000.0);
   }
 }
 

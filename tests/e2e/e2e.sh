@@ -22,10 +22,12 @@ fail() {
 }
 
 # start DIR [COLS ROWS]: numirax on DIR in a fresh tmux session; its exit status lands in $work/status.
+# The options in $exe_options come before DIR.
+exe_options=""
 start() {
   local dir=$1 cols=${2:-80} rows=${3:-25}
   tmux -L "$socket" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
-    "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$exe' '$dir' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60"
+    "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$exe' $exe_options '$dir' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60"
 }
 
 screen() { tmux -L "$socket" capture-pane -p -t e2e; }

@@ -74,6 +74,17 @@ scenario_damaged_file() {
   [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "the message is not one line"
   [ "$(cd "$db" && md5sum * | md5sum)" = "$before" ] || fail "a file was written"
   tmux -L "$socket" display -p -t e2e '#{alternate_on}' | grep -q 0 || fail "the terminal was not restored"
+  grep -qF "numirax --new-run $db starts a new run from NUMIRAX.CFG" "$work/stderr" ||
+    fail "the message does not name the way out: $(cat "$work/stderr")"
+
+  # The way out: a new run from NUMIRAX.CFG.
+  tmux -L "$socket" kill-server >/dev/null 2>&1
+  socket="$socket-new-run"
+  rm -f "$work/status"
+  exe_options="--new-run"
+  start "$db"
+  past_title_screen
+  [ "$(head -c 3 "$db/START.DAT")" = " 0 " ] || fail "START.DAT does not announce a new run"
 }
 
 # Main menu item 1, seed and permutation screen: a changed source shows on the screen.
