@@ -43,6 +43,18 @@ wait_for() {
   fail "never saw: $1"
 }
 
+# wait_cursor ROW COL: the cursor stands at ROW, COL (1-based) within 10 seconds. An entry field
+# places it after the keyboard was emptied, so keys sent then are not thrown away.
+wait_cursor() {
+  local i
+  for i in $(seq 100); do
+    [ "$(tmux -L "$socket" display -p -t e2e '#{cursor_y} #{cursor_x}')" = "$(($1 - 1)) $(($2 - 1))" ] &&
+      return 0
+    sleep 0.1
+  done
+  fail "the cursor never stood at row $1, column $2"
+}
+
 # row N: the text of screen row N (1-based).
 row() { screen | sed -n "${1}p"; }
 

@@ -94,6 +94,7 @@ scenario_config_source() {
   start_at_main_menu "$db"
   source_name_entry 3
   keys Lucky Enter
+  wait_cursor 11 26  # the number of source 3
   keys 4242 Enter
   wait_for "3 = Lucky............. 4242"
   expect_row 11 "3 = Lucky............. 4242"

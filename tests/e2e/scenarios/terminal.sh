@@ -60,7 +60,7 @@ scenario_suspend_and_resume() {
   keys Lucky
   wait_for "3 = Lucky"
   keys Enter
-  sleep 0.3  # the keyboard is emptied before the number is asked for
+  wait_cursor 11 26  # the number of source 3
   keys 42 Enter
   wait_for "3 = Lucky............. 42"
 }
