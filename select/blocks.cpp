@@ -27,6 +27,7 @@ SelectionSession new_session(int game, const std::string& name, const GameShape&
   session.selections.assign(shape.list_size(), 0);
   session.suggestions.assign(shape.list_size(), 0);
   session.place_columns.assign(shape.capacity, 2);
+  session.suggestion_colours.assign(shape.capacity, kGreen);
   return session;
 }
 
@@ -63,7 +64,7 @@ void draw_selected_block(Screen& s, SelectionSession& session) {
     session.next_free_row = last_row + (session.count % shape.per_row == 0 ? 1 : 0);
 }
 
-SuggestedBlock::SuggestedBlock(Screen& s, const SelectionSession& session)
+SuggestedBlock::SuggestedBlock(Screen& s, SelectionSession& session)
     : s_(s), session_(session), row_(kSuggestedRow), col_(session.shape.one_number ? 2 : 3) {}
 
 void SuggestedBlock::show(int k, std::span<const double> values, int fg) {
@@ -73,6 +74,7 @@ void SuggestedBlock::show(int k, std::span<const double> values, int fg) {
   } else {
     s_.locate(row_, col_);
   }
+  session_.suggestion_colours[k - 1] = fg;
   s_.colour(fg, kBlack);
   const std::string form = selected_form(shape, values);
   // A group drops the sign blank of its first number: the bar before it is followed by a blank.
@@ -90,7 +92,7 @@ void SuggestedBlock::show(int k, std::span<const double> values, int fg) {
   s_.colour(kGreen, kBlack);
 }
 
-void show_suggestions(Screen& s, const SelectionSession& session, int made) {
+void show_suggestions(Screen& s, SelectionSession& session, int made) {
   SuggestedBlock block(s, session);
   for (int k = 1; k <= made; ++k) block.show(k, session.suggestion(k), kGreen);
 }

@@ -14,19 +14,19 @@ void draw_selected_block(Screen& s, SelectionSession& session);
 // its place, a group at the cursor, each followed by the red bar unless it ends a row.
 class SuggestedBlock {
  public:
-  SuggestedBlock(Screen& s, const SelectionSession& session);
+  SuggestedBlock(Screen& s, SelectionSession& session);
   // Suggestion k (1-based, in order) in colour fg on black.
   void show(int k, std::span<const double> values, int fg);
 
  private:
   Screen& s_;
-  const SelectionSession& session_;
+  SelectionSession& session_;
   int row_;
   int col_;
   int in_row_ = 0;  // places written on the current row
 };
 
 // A whole batch in the green of ordinary text.
-void show_suggestions(Screen& s, const SelectionSession& session, int made);
+void show_suggestions(Screen& s, SelectionSession& session, int made);
 
 }  // namespace nmx::select

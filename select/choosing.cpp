@@ -49,11 +49,12 @@ void highlight(Screen& s, const SelectionSession& session, int h) {
   s.colour(kGreen, kBlack);
 }
 
-// The place back in the colours it was shown in.
+// The place back in the colour it was shown in.
 void unhighlight(Screen& s, const SelectionSession& session, int h) {
   s.locate(session.suggested_row(h), session.place_columns[h - 1]);
-  s.colour(kGreen, kBlack);
+  s.colour(session.suggestion_colours[h - 1], kBlack);
   s.print(selected_form(session.shape, session.suggestion(h)));
+  s.colour(kGreen, kBlack);
 }
 
 // Selection k at the next free row: white, a playing-card game's numbers as cards.

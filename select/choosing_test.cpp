@@ -111,6 +111,27 @@ TEST(Choosing, ASuggestionAlreadySelectedIsRefused) {
   EXPECT_EQ(c.session.suggestions[1], 2222);
 }
 
+TEST(Choosing, AHotSuggestionStaysRedAndOnlyOneOfTwoIsTaken) {
+  const std::vector<double> a = {1, 2, 3, 4, 5, 6}, b = {7, 8, 9, 10, 11, 12};
+  std::vector<double> batch = a;
+  batch.insert(batch.end(), b.begin(), b.end());
+  batch.insert(batch.end(), a.begin(), a.end());
+  for (const char* keys : {"   ", "\r \r"}) {
+    Choosing c(lotto_6_of_49(), {}, {batch});
+    SuggestedBlock block(c.sc.screen(), c.session);
+    for (int k = 1; k <= 3; ++k) block.show(k, c.session.suggestion(k), k == 3 ? 4 : 2);
+    c.sc.console.type(keys);
+    EXPECT_THROW(choose_suggestions(c.sc.console, c.session), ScriptExhausted);
+    if (keys[0] == ' ') {
+      EXPECT_EQ(c.sc.colour(13, 55), std::pair(4, 0));  // place 3, the highlight on place 1
+      EXPECT_EQ(c.sc.colour(13, 3), std::pair(1, 7));
+    } else {
+      EXPECT_TRUE(c.shows(18, 1, "Already selected.  Press any key to continue ..."));
+      EXPECT_EQ(c.session.count, 1);
+    }
+  }
+}
+
 TEST(Choosing, PlayingCardsShowAsCards) {
   Choosing c(card_game(), {}, {{1, 14, 27, 40, 52}});
   EXPECT_THROW(choose_suggestions(c.sc.console, c.session), ScriptExhausted);

@@ -10,6 +10,8 @@
 #include "common/ui/ui.h"
 #include "select/blocks.h"
 #include "select/choosing.h"
+#include "select/mystery_method.h"
+#include "select/permutation_method.h"
 #include "select/random_method.h"
 #include "select/selection_menu.h"
 #include "select/selection_screen.h"
@@ -25,19 +27,29 @@ enum class Step { kMenu, kExit };
 
 // What lives for the whole run of the program.
 struct Run {
+  Run(Context& c, WorkingConfig w) : context(c), config(std::move(w)) {}
   Context& context;
   WorkingConfig config;
   Random random;
   double position_count = 0;  // values drawn by the random method since the seed was set
   double other_draws = 0;     // values drawn by the other methods in this run
   int source = 1;
+  AnimationColours colours;  // of the Mystery Method's animation
 };
 
 // The methods built so far; the others show a notice.
-std::unique_ptr<SuggestionMethod> make_method(Run& run, int method) {
-  if (method == kRandomNumbers)
-    return std::make_unique<RandomMethod>(run.random, run.position_count);
-  return nullptr;
+std::unique_ptr<SuggestionMethod> make_method(Run& run, int method, const GameShape& shape) {
+  switch (method) {
+    case kPermutations:
+      return std::make_unique<PermutationMethod>(
+          run.random, run.other_draws, run.config.source(run.source).number, shape.one_number);
+    case kRandomNumbers:
+      return std::make_unique<RandomMethod>(run.random, run.position_count);
+    case kMystery:
+      return std::make_unique<MysteryMethod>(run.random, run.other_draws, run.colours);
+    default:
+      return nullptr;
+  }
 }
 
 void not_ready_notice(Console& c) {
@@ -70,7 +82,7 @@ Step work_on_game(Run& run, int game, int& method) {
       continue;
     }
     show_line = false;
-    auto suggester = make_method(run, method);
+    auto suggester = make_method(run, method, shape);
     if (!suggester) {
       not_ready_notice(c);
       continue;
@@ -122,7 +134,7 @@ ModuleName run(Context& context) {
   s.colour(kGreen, kBlack);
   s.clear();
   s.show_cursor();
-  Run run{context, read_chain_file(context.data), Random()};
+  Run run(context, read_chain_file(context.data));
   run.random.seed(run.config.current_seed);
   const RandomPosition stored = read_random_position(context.data);
   bool restart = false;

@@ -48,6 +48,11 @@ struct SelectRun {
     sc.console.type(keys);
     EXPECT_THROW(select::run(sc.context), ScriptExhausted);
   }
+  // Permutation source n, in CHAIN.DAT.
+  void set_source(int n, const std::string& name, const std::string& number) {
+    config.source(n) = {name, number};
+    write_chain_file(sc.context.data, config);
+  }
   void file(int game, const std::string& bytes) { sc.dir.write(selections_file_name(game), bytes); }
   std::string file(int game) const { return sc.dir.read(selections_file_name(game)); }
   ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
@@ -398,14 +403,106 @@ TEST(MethodChange, SourceQuestionAndMethodsNotReady) {
   SelectRun other;
   other.run_until_waiting("714ax");
   EXPECT_TRUE(other.shows(4, 25, "Permutations of Birthday.......... 19620412"));
-  EXPECT_TRUE(
-      other.shows(18, 1, "This method is not ready yet.  Press any key to choose another ... "));
-  EXPECT_EQ(other.sc.colour(18, 1), std::pair(4, 0));
+  EXPECT_TRUE(other.shows(18, 1, "How many groups of 6 suggested numbers"));
+  SelectRun frequency;
+  frequency.run_until_waiting("723x");
+  EXPECT_TRUE(frequency.shows(4, 25, "Frequency/Probability based on past drawings"));
+  EXPECT_TRUE(frequency.shows(
+      18, 1, "This method is not ready yet.  Press any key to choose another ... "));
+  EXPECT_EQ(frequency.sc.colour(18, 1), std::pair(4, 0));
   SelectRun mystery;
   mystery.run_until_waiting("724");
   EXPECT_TRUE(mystery.shows(4, 25, "??????? NUMIRAX Mystery Method ???????"));
   EXPECT_EQ(mystery.sc.colour(4, 25), std::pair(5, 0));
   EXPECT_TRUE(mystery.row_is(21, "          1. Permutations       3. Frequency/Probability"));
+}
+
+TEST(Permutations, TooFewDigitsForOneGroup) {
+  SelectRun r;
+  r.set_source(5, "One digit.........", "5");
+  r.run_until_waiting("315ax1\r");
+  EXPECT_TRUE(
+      r.row_is(18, "Permutation source has too few unique digits for 1 group.  Press any key..."));
+  EXPECT_EQ(r.sc.colour(18, 1), std::pair(4, 0));
+  SelectRun back;
+  back.set_source(5, r.config.source(5).name, r.config.source(5).number);
+  back.run_until_waiting("315ax1\rx");
+  EXPECT_TRUE(back.shows(3, 29, " NUMBER SELECTION MENU "));
+}
+
+TEST(Permutations, NumbersAboveHighest) {
+  SelectRun r;
+  r.set_source(5, "Sevens up.........", "789");
+  r.run_until_waiting("315ax5\r");
+  EXPECT_TRUE(
+      r.row_is(20, "The Permutation Source has few unique digits.  Just to be on the safe side,"));
+  EXPECT_TRUE(
+      r.row_is(21, "and to make this method meaningful, the initial suggestions will be limited"));
+  EXPECT_TRUE(r.row_is(22, "to 2 groups.  You will be able to ask for more after you see those."));
+  EXPECT_TRUE(r.row_is(18, "Press any key to continue . . . "));
+  SelectRun exhausted;
+  exhausted.set_source(5, r.config.source(5).name, r.config.source(5).number);
+  exhausted.run_until_waiting("315ax5\rx");
+  EXPECT_TRUE(exhausted.row_is(
+      20, "Not enough unique source digits to form even one group. Cause may be that"));
+  EXPECT_TRUE(exhausted.row_is(
+      21, "when 2 source digits are combined, they often exceed drawing range: 1 to 49 ."));
+  EXPECT_TRUE(exhausted.row_is(
+      22, "Consider selecting another method or permutation source or change source number."));
+  EXPECT_TRUE(exhausted.row_is(23, ""));
+  EXPECT_TRUE(exhausted.row_is(24, "Press any key to return to the Number Selection Menu."));
+  EXPECT_TRUE(
+      exhausted.row_is(18, "Too few unique digits in Permutation Source.  Press any key... "));
+  EXPECT_EQ(exhausted.sc.colour(18, 1), std::pair(4, 0));
+}
+
+TEST(Permutations, FewerUsableDigitsThanDrawings) {
+  SelectRun r;
+  r.set_source(5, "Short.............", "112");
+  r.run_until_waiting("915ax5\rx");
+  EXPECT_TRUE(r.row_is(20, "Not enough unique source digits to form even one number. "));
+  EXPECT_TRUE(r.row_is(
+      21, "Consider selecting another method or permutation source or change source number."));
+}
+
+TEST(Permutations, SuggestionsTakenAndSavedWithTheDrawsCounted) {
+  SelectRun r;
+  write_random_position(r.sc.context.data, {6, kSeed});
+  r.set_source(5, "Birthday..........", "070451");
+  EXPECT_EQ(r.run("915ax3\r\r\x1bnyx"), module::kMenu);
+  const Selections saved = read_selections_file(r.sc.context.data, 9, sample_one_number());
+  ASSERT_EQ(saved.values.size(), 1u);
+  std::string digits = decimal_text(saved.values[0]);
+  std::sort(digits.begin(), digits.end());
+  EXPECT_EQ(digits, "1457");
+  // Three suggestions of four digits drew 12 values at least; they count after the 6.
+  EXPECT_GE(read_random_position(r.sc.context.data).count, 6 + 12);
+}
+
+TEST(Mystery, ScreenAfterTheAnimation) {
+  SelectRun r;
+  r.run_until_waiting("74x2\r");
+  EXPECT_TRUE(
+      r.row_is(22, "If the same group is suggested more than once, that means it's really HOT!"));
+  EXPECT_EQ(r.sc.colour(22, 1), std::pair(5, 0));
+  EXPECT_EQ(r.sc.colour(22, 71), std::pair(4, 0));
+  EXPECT_EQ(r.sc.colour(22, 74), std::pair(3, 0));
+  for (int row : {20, 21, 23, 24}) EXPECT_TRUE(r.row_is(row, ""));
+  EXPECT_TRUE(r.row_is(18, "Press any key to mysteriously continue ... "));
+  EXPECT_EQ(r.sc.colour(18, 1), std::pair(5, 0));
+  EXPECT_EQ(r.numbers(13).size(), 12u);
+  EXPECT_EQ(r.sc.screen().window_top(), 1);
+}
+
+TEST(Mystery, ItsDrawsCountOnlyOnceTheRandomMethodDrewWithThisSeed) {
+  SelectRun counted;
+  write_random_position(counted.sc.context.data, {6, kSeed});
+  EXPECT_EQ(counted.run("74x1\rx\x1bnx"), module::kMenu);
+  // 50 animation rows of at least two draws, and two dice for each of six numbers.
+  EXPECT_GE(read_random_position(counted.sc.context.data).count, 6 + 100 + 12);
+  SelectRun not_counted;
+  EXPECT_EQ(not_counted.run("74x1\rx\x1bnx"), module::kMenu);
+  EXPECT_EQ(read_random_position(not_counted.sc.context.data), (RandomPosition{0, kSeed}));
 }
 
 }  // namespace

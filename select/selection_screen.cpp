@@ -86,6 +86,8 @@ void show_method_line(Screen& s, int method, const WorkingConfig& config, int so
 void ask_source(Console& c, const WorkingConfig& config, int& source) {
   Screen& s = c.screen();
   for (;;) {
+    // The method list of the method change may still stand on these rows.
+    clear_rows(s, 20, 24);
     ui::text(
         s, 20, 1,
         "Permutation Sources:  1 = Digits in the current random seed: " + config.source(1).number);

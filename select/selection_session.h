@@ -29,7 +29,8 @@ struct SelectionSession {
   std::vector<int> place_columns;  // place k (1 to C) starts at place_columns[k - 1]
   int ignored = 0;
   int bets_marker = 0;
-  std::vector<double> suggestions;  // list_size() places, 0 = empty or taken
+  std::vector<double> suggestions;      // list_size() places, 0 = empty or taken
+  std::vector<int> suggestion_colours;  // per place: the colour it was shown in
   int wanted = 0;
   int group_size = 0;  // Keno-type games: numbers per suggested group, 0 = Keno Maximum
 
