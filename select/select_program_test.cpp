@@ -134,6 +134,13 @@ TEST(SelectionMenu, GameAndMethodQuestions) {
   EXPECT_EQ(r.sc.console.bells(), 3);  // the menu's bell, "0" refused, game 1 not configured
   EXPECT_TRUE(r.shows(19, 14, " Game 1 is not configured "));
   EXPECT_EQ(r.sc.colour(19, 14), std::pair(7, 4));
+  // A Keno group of 20 two-digit numbers is wider than a row of the blocks.
+  SelectRun wide;
+  wide.config.game(5) = game("Keno 20", 20, 1, 80, 20, 20);
+  write_chain_file(wide.sc.context.data, wide.config);
+  wide.run_until_waiting("5");
+  EXPECT_TRUE(wide.shows(19, 14, " Game 5 groups won't fit "));
+  EXPECT_TRUE(wide.shows(17, 17, "game # (1-9): "));
   SelectRun m;
   m.run_until_waiting("176");
   EXPECT_TRUE(m.row_is(19, ""));
