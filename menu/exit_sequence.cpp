@@ -1,11 +1,14 @@
 #include "menu/exit_sequence.h"
 
+#include <filesystem>
 #include <string>
 
+#include "common/console/cp437.h"
 #include "common/data/config_file.h"
 #include "common/data/hand_off_files.h"
 #include "common/data_error.h"
 #include "common/ui/ui.h"
+#include "menu/shell_word.h"
 
 namespace nmx::menu {
 
@@ -23,15 +26,24 @@ bool ask_keep(Console& c, std::string_view question) {
   return keep;
 }
 
-void show_recovery_advice(Screen& s) {
+// The commands of this system, in the data base directory: the shell the user comes back to may
+// stand anywhere.
+void show_recovery_advice(Screen& s, const DataDir& data) {
   s.colour(kGreen, kBlack);
   s.clear();
   ui::lines(s, 12, 1,
             {"The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'.",
              "If you saved changes by mistake, you can recover the prior configuration",
              "right now by deleting the NUMIRAX.CFG file and renaming OLD.CFG, as follows:"});
-  ui::lines(s, 16, 10, {"> DEL NUMIRAX.CFG", "> REN OLD.CFG NUMIRAX.CFG"});
-  ui::lines(s, 19, 1,
+  const std::string cd =
+      "> cd " +
+      utf8_to_cp437(shell_word(std::filesystem::absolute(data.path()).lexically_normal().string()));
+  // A directory too long for column 10 starts at column 1, and one longer than a row takes more.
+  s.locate(16, 10 + static_cast<int>(cd.size()) <= Screen::kCols + 1 ? 10 : 1);
+  s.print(cd);
+  const int row = s.row() + 1;
+  ui::lines(s, row, 10, {"> rm NUMIRAX.CFG", "> mv OLD.CFG NUMIRAX.CFG"});
+  ui::lines(s, row + 3, 1,
             {"WARNING:  This procedure will undo ALL changes made during this program run,",
              "including any new-game configurations.  Do NOT use this procedure if you con-",
              "figured a new game during this program run AND saved any numbers applicable to",
@@ -129,7 +141,7 @@ bool run_exit_sequence(Context& context, const WorkingConfig& config, const Bloc
   } else {
     s.print("Filing changes and returning to DOS.  Stand by ...");
     save_and_end_run(context.data, config, marks, choices);
-    show_recovery_advice(s);
+    show_recovery_advice(s, context.data);
   }
   return true;
 }

@@ -123,11 +123,37 @@ TEST(ExitSequence, KeepSeedSaveSources) {
   EXPECT_EQ(saved.sources[3], (PermutationSource{"Lucky.............", "7777"}));
   EXPECT_TRUE(sc.shows(
       12, 1, "The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'."));
-  EXPECT_TRUE(sc.shows(16, 10, "> DEL NUMIRAX.CFG"));
-  EXPECT_TRUE(sc.shows(17, 10, "> REN OLD.CFG NUMIRAX.CFG"));
+  // The commands of this platform, in the data base directory.
+  EXPECT_TRUE(sc.shows(16, 10, "> cd " + sc.dir.path().string()));
+  EXPECT_TRUE(sc.shows(17, 10, "> rm NUMIRAX.CFG "));
+  EXPECT_TRUE(sc.shows(18, 10, "> mv OLD.CFG NUMIRAX.CFG "));
   EXPECT_TRUE(sc.shows(
-      22, 1, "the new game (numbers selected for bets, numbers bet on, or numbers drawn)."));
+      20, 1, "WARNING:  This procedure will undo ALL changes made during this program run,"));
+  EXPECT_TRUE(sc.shows(
+      23, 1, "the new game (numbers selected for bets, numbers bet on, or numbers drawn)."));
   EXPECT_EQ(sc.dir.read("START.DAT").substr(0, 5), " 0 \r\n");
+}
+
+// A directory too long for column 10 starts the cd line at column 1; the lines below follow it.
+TEST(ExitSequence, RecoveryAdviceForALongDirectory) {
+  const ConfigFile file = new_data_base_file();
+  ExitScenario sc(file, working_from(file, 36000.5));
+  const std::filesystem::path long_dir = sc.dir.path() / std::string(90, 'd');
+  std::filesystem::create_directory(long_dir);
+  for (const auto& entry : std::filesystem::directory_iterator(sc.dir.path()))
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), long_dir / entry.path().filename());
+  Context context{sc.console, sc.clock, DataDir(long_dir)};
+  sc.console.type("7yy");
+  EXPECT_EQ(menu::run(context), module::kExit);
+  const std::string cd = "> cd " + long_dir.string();
+  ASSERT_GT(cd.size(), 80u);
+  EXPECT_TRUE(sc.shows(16, 1, cd.substr(0, 80)));
+  EXPECT_TRUE(sc.shows(17, 1, cd.substr(80)));
+  EXPECT_TRUE(sc.shows(18, 10, "> rm NUMIRAX.CFG"));
+  EXPECT_TRUE(sc.shows(19, 10, "> mv OLD.CFG NUMIRAX.CFG"));
+  EXPECT_TRUE(sc.shows(
+      24, 1, "the new game (numbers selected for bets, numbers bet on, or numbers drawn)."));
 }
 
 TEST(ExitSequence, KeepSourcesSaveSeed) {

@@ -1,8 +1,5 @@
 #include "menu/menu_program.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <string>
 
 #include "common/data/config_file.h"
@@ -13,6 +10,7 @@
 #include "common/ui/ui.h"
 #include "menu/exit_sequence.h"
 #include "menu/help_pages.h"
+#include "menu/shell_word.h"
 
 namespace nmx::menu {
 
@@ -109,14 +107,9 @@ void start_new_run(Context& context, WorkingConfig& config, BlockMarks& marks) {
   draw_title_rest(context.console);
 }
 
-// The option that gets a run going again when the files saying how to go on are damaged, with the
-// data base directory when the shell takes it as it is.
+// The option that gets a run going again when the files saying how to go on are damaged.
 std::string way_out(const DataDir& data) {
-  const std::string dir = data.path().string();
-  const bool plain = !dir.empty() && std::all_of(dir.begin(), dir.end(), [](unsigned char ch) {
-    return std::isalnum(ch) || std::strchr("/._-+~,:@", ch) != nullptr;
-  });
-  return "numirax --new-run " + (plain ? dir : std::string("DIR")) +
+  return "numirax --new-run " + shell_word(data.path().string()) +
          " starts a new run from NUMIRAX.CFG (changes not saved are lost)";
 }
 

@@ -50,10 +50,15 @@ scenario_return_and_exit() {
   local status
   status=$(wait_exit)
   [ "$status" -eq 0 ] || fail "exit status $status"
-  wait_for "> REN OLD.CFG NUMIRAX.CFG"
+  wait_for "> cd $db"
+  wait_for "> rm NUMIRAX.CFG"
+  wait_for "> mv OLD.CFG NUMIRAX.CFG"
   [ "$(head -c 3 "$db/START.DAT")" = " 0 " ] || fail "START.DAT does not announce a new run"
   cmp -s "$db/OLD.CFG" "$dist/NUMIRAX.CFG" || fail "OLD.CFG is not the previous NUMIRAX.CFG"
   [ -e "$db/CFG.TMP" ] && fail "CFG.TMP was left behind"
+  # The recovery as the advice says, typed as shown.
+  (cd "$db" && rm NUMIRAX.CFG && mv OLD.CFG NUMIRAX.CFG) || fail "the recovery commands failed"
+  cmp -s "$db/NUMIRAX.CFG" "$dist/NUMIRAX.CFG" || fail "the recovery did not bring back the prior file"
   return 0
 }
 
