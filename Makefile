@@ -1,9 +1,10 @@
 # The two commands: `make run` builds and starts NUMIRAX on the play data base (copied from dist/
-# at first use and kept afterwards); `make test` builds and runs every test.
+# at first use and kept afterwards); `make test` builds and runs every test; `make install` installs
+# under PREFIX (default /usr/local), honouring DESTDIR.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test clean
+.PHONY: all build run test install clean
 
 all: build
 
@@ -17,6 +18,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
 	rm -rf $(BUILD)

@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: numirax-install [DIR/]\n"
     "Copies the numirax program into DIR and creates an empty NUMIRAX data base there.\n"
+    "The program comes from this executable's directory (drive A: on the screens), the launcher\n"
+    "scripts from share/numirax beside it when installed.\n"
     "Without DIR it asks for the destination on the terminal (at least 80x25, with colours).\n"
     "DIR must be an existing directory that can be written, given with a final \"/\"; every data\n"
     "file already there is overwritten with its empty form.\n"
@@ -25,7 +27,8 @@ int fail(const std::string& message) {
 
 // The scripted installation: the same checks and files as on the terminal, no questions.
 int install_into(const std::string& destination) {
-  const std::filesystem::path distribution = nmx::install::distribution_directory();
+  const nmx::install::Distribution distribution =
+      nmx::install::find_distribution(nmx::install::program_directory());
   const std::string refused = nmx::install::refusal(destination, distribution);
   if (!refused.empty()) return fail(refused);
   try {
@@ -58,6 +61,6 @@ int main(int argc, char** argv) {
     return install_into(arg);
   }
   return nmx::run_on_terminal("numirax-install", [](nmx::Console& console) {
-    nmx::install::run(console, nmx::install::distribution_directory());
+    nmx::install::run(console, nmx::install::find_distribution(nmx::install::program_directory()));
   });
 }

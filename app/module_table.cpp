@@ -16,14 +16,10 @@ namespace nmx {
 
 namespace {
 const std::pair<const ModuleName*, ProgramEntry> kPrograms[] = {
-    {&module::kMenu, menu::run},
-    {&module::kConfig, config::run},
-    {&module::kSelect, select::run},
-    {&module::kAnalyze, analyze::run},
-    {&module::kBet, bet::run},
-    {&module::kMatch, match::run},
-    {&module::kStatus, status::run},
-    {&module::kSampleGames, sample::run},
+    {&module::kMenu, menu::run},     {&module::kConfig, config::run},
+    {&module::kSelect, select::run}, {&module::kAnalyze, analyze::run},
+    {&module::kBet, bet::run},       {&module::kMatch, match::run},
+    {&module::kStatus, status::run}, {&module::kSampleGames, sample::run},
 };
 }  // namespace
 

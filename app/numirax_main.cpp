@@ -71,9 +71,10 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(dir, ec)) return fail(dir.string() + " is not a directory");
   const nmx::DataDir data(dir);
   if (!nmx::holds_data_base(data))
-    return fail(dir.string() +
-                " holds no NUMIRAX data base (no START.DAT, no NUMIRAX.CFG); copy the distribution "
-                "data base (the dist folder) there to start one");
+    return fail(
+        dir.string() +
+        " holds no NUMIRAX data base (no START.DAT, no NUMIRAX.CFG); copy the distribution "
+        "data base (dist/ of the sources, share/numirax once installed) there to start one");
 
   return nmx::run_on_terminal("numirax", [&](nmx::Console& console) {
     nmx::SystemClock clock;

@@ -132,35 +132,43 @@ std::optional<std::string> ask_destination(Console& c) {
 
 }  // namespace
 
-fs::path distribution_directory() {
+fs::path program_directory() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   return ec ? fs::current_path() : self.parent_path();
 }
 
-std::string refusal(std::string_view destination, const fs::path& distribution) {
+Distribution find_distribution(const fs::path& programs) {
+  const fs::path shared = programs.parent_path() / "share" / "numirax";
+  std::error_code ec;
+  if (fs::is_directory(shared, ec) && holds_data_base(DataDir(shared))) return {programs, shared};
+  return {programs};
+}
+
+std::string refusal(std::string_view destination, const Distribution& distribution) {
   if (destination.empty() || (destination.back() != '/' && destination.back() != ':'))
     return "the destination must end in \"/\" (or \":\")";
   if (names_drive_a(destination)) return "drive A: holds the distribution";
   const fs::path dir{std::string(destination)};
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return std::string(destination) + " is not an existing directory";
-  if (fs::equivalent(dir, distribution, ec))
-    return std::string(destination) + " is the distribution directory";
+  for (const fs::path& part : {distribution.programs, distribution.data_base})
+    if (fs::equivalent(dir, part, ec))
+      return std::string(destination) + " is a directory of the distribution";
   if (::access(dir.c_str(), W_OK | X_OK) != 0)
     return std::string(destination) + " cannot be written";
   return {};
 }
 
-void transfer_and_create(std::string_view destination, const fs::path& distribution,
+void transfer_and_create(std::string_view destination, const Distribution& distribution,
                          const std::function<void(std::string_view)>& show) {
   const std::string dest(destination);
   const fs::path dir{dest};
   show("");
   show("Transferring program files from drive A: to " + dest + " ... ");
-  copy_files(launcher_scripts(distribution), dir, show);
+  copy_files(launcher_scripts(distribution.data_base), dir, show);
   show("");
-  copy_files({distribution / kProgramFile}, dir, show);
+  copy_files({distribution.programs / kProgramFile}, dir, show);
   show("");
   show("");
   show("Creating required data files ...");
@@ -170,7 +178,7 @@ void transfer_and_create(std::string_view destination, const fs::path& distribut
   show("Programs transferred and new data base established on " + dest + ".");
 }
 
-void run(Console& c, const fs::path& distribution) {
+void run(Console& c, const Distribution& distribution) {
   if (!ask_to_proceed(c)) return;
   for (;;) {
     const std::optional<std::string> destination = ask_destination(c);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,6 +78,34 @@ TEST(InstallDestination, Refusals) {
   for (const Case& c : cases)
     EXPECT_EQ(!install::refusal(c.destination, distribution.path()).empty(), c.refused)
         << c.destination << ": " << install::refusal(c.destination, distribution.path());
+}
+
+// Installed, numirax sits in bin/ among other programs and the distribution data base with its
+// launchers in share/numirax; in a build everything is in the executable's directory.
+TEST(InstallDistribution, InstalledAndBuildLayouts) {
+  TempDir prefix, target;
+  const fs::path bin = prefix / "bin", shared = prefix / "share" / "numirax";
+  fs::create_directories(bin);
+  fs::create_directories(shared);
+  std::ofstream(bin / "numirax") << "#!program\n";
+  std::ofstream(bin / "other.sh") << "#!/bin/sh\n";
+  std::ofstream(shared / "play.sh") << "#!/bin/sh\n";
+
+  const install::Distribution build = install::find_distribution(bin);
+  EXPECT_EQ(build.data_base, bin) << "share/numirax holds no data base yet";
+
+  write_empty_data_base(DataDir(shared));
+  const install::Distribution installed = install::find_distribution(bin);
+  EXPECT_EQ(installed.programs, bin);
+  EXPECT_EQ(installed.data_base, shared);
+  for (const fs::path& dir : {bin, shared})
+    EXPECT_FALSE(install::refusal(dir.string() + "/", installed).empty()) << dir;
+
+  install::transfer_and_create(target.path().string() + "/", installed, [](std::string_view) {});
+  std::map<std::string, std::string> want = empty_data_base();
+  want["numirax"] = "#!program\n";
+  want["play.sh"] = "#!/bin/sh\n";
+  EXPECT_EQ(target.snapshot(), want);
 }
 
 TEST(Install, FirstScreenAndNoAtTheQuestion) {

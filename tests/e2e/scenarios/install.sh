@@ -52,3 +52,30 @@ scenario_install_scripted() {
   cmp -s "$target/numirax" "$exe" || fail "the program was not copied"
   "$target/numirax" --version >/dev/null || fail "the copied program does not run"
 }
+
+# cmake --install into a temporary DESTDIR: both executables, the distribution data base and the
+# manual pages; the installed numirax-install finds its distribution through that layout, and
+# numirax starts on the data base it made.
+scenario_installed_layout() {
+  local root="$work/root" bin prefix page
+  DESTDIR="$root" cmake --install "$(dirname "$exe")" >"$work/out" 2>&1 ||
+    fail "cmake --install: $(cat "$work/out")"
+  bin=$(dirname "$(find "$root" -path '*/bin/numirax' -type f)")
+  prefix=$(dirname "$bin")
+  [ -x "$bin/numirax-install" ] || fail "numirax-install is not in $bin"
+  diff -r "$dist" "$prefix/share/numirax" >/dev/null || fail "share/numirax is not the distribution"
+  for page in numirax numirax-install; do
+    [ -z "$(groff -man -ww -z "$prefix/share/man/man1/$page.1" 2>&1)" ] ||
+      fail "$page(1): $(groff -man -ww -z "$prefix/share/man/man1/$page.1" 2>&1)"
+  done
+  "$bin/numirax" --version | grep -q '^NUMIRAX ' || fail "the installed numirax does not run"
+  "$bin/numirax-install" "$prefix/share/numirax/" 2>"$work/err" &&
+    fail "the distribution data base was taken as a destination"
+  grep -q "is a directory of the distribution" "$work/err" || fail "message: $(cat "$work/err")"
+  mkdir "$work/new"
+  "$bin/numirax-install" "$work/new/" >"$work/out" 2>&1 || fail "install: $(cat "$work/out")"
+  cmp -s "$work/new/numirax" "$bin/numirax" || fail "the program was not copied"
+  exe="$work/new/numirax"
+  start "$work/new"
+  wait_for "Press any key to begin"
+}
