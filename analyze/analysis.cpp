@@ -19,13 +19,13 @@ Count rounded(double v) {
 }
 
 std::string plain(Count v) {
-  return plain_number(static_cast<double>(v));
+  return plain_number(v);
 }
 std::string text_form(Count v) {
-  return number_text(static_cast<double>(v));
+  return number_text(v);
 }
 std::string digits(Count v) {
-  return decimal_text(static_cast<double>(v));
+  return decimal_text(v);
 }
 
 // The runs of `step` (1 forward, -1 reverse) of 3, 4 and 5 or more numbers. A counted run is

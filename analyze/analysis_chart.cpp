@@ -97,23 +97,7 @@ void draw_frame(Screen& s) {
 }
 
 std::string plain(Count v) {
-  return plain_number(static_cast<double>(v));
-}
-
-// A figure in the cells from col on, width of them: its plain number form, or without the
-// trailing blank where that would reach the next divider.
-void figure(Screen& s, int row, int col, int width, Count v) {
-  std::string text = plain(v);
-  if (static_cast<int>(text.size()) > width) text.pop_back();
-  s.locate(row, col);
-  s.print(std::string_view(text).substr(0, static_cast<std::size_t>(width)));
-}
-
-void blank_then(Screen& s, int row, int col, int width, std::string_view text) {
-  s.locate(row, col);
-  s.repeat(' ', width);
-  s.locate(row, col);
-  s.print(text.substr(0, static_cast<std::size_t>(width)));
+  return plain_number(v);
 }
 
 // The nine cells of the range and fraction rows: column and width.
@@ -125,63 +109,6 @@ int numbers_column(const GameRecord& game) {
 }
 bool shows_zeros(const GameRecord& game) {
   return game.one_number() && game.lowest == 0;
-}
-
-void show_numbers_line(Screen& s, const GameRecord& game, std::span<const int> drawing) {
-  const int start = numbers_column(game);
-  const int last = shows_zeros(game) ? 38 : 78;
-  s.locate(5, start);
-  s.repeat(' ', last - start + 1);
-  std::string text;
-  if (game.keno()) {
-    for (int n : drawing) text += " " + std::to_string(n);
-  } else {
-    for (int n : drawing) text += plain(n);
-  }
-  s.locate(5, start);
-  s.print(std::string_view(text).substr(0, static_cast<std::size_t>(78 - start + 1)));
-}
-
-void show_counts(Screen& s, const GameRecord& game, const Analysis& a) {
-  for (int i = 0; i < 9; ++i) {
-    if (a.ranges()[i] > 0) figure(s, 9, kCellCols[i], kCellWidths[i], a.ranges()[i]);
-    if (a.fractions()[i] > 0) figure(s, 13, kCellCols[i], kCellWidths[i], a.fractions()[i]);
-  }
-  if (shows_zeros(game) && a.zeros() > 0) figure(s, 5, 46, 16, a.zeros());
-}
-
-void show_repeats_and_series(Screen& s, const Analysis& a) {
-  static constexpr int kRepeatCols[4] = {2, 10, 19, 28};
-  static constexpr int kRepeatWidths[4] = {7, 8, 8, 8};
-  static constexpr int kListCols[4] = {3, 11, 20, 29};
-  static constexpr int kForwardCols[3] = {38, 47, 56};
-  static constexpr int kReverseCols[3] = {37, 46, 55};
-  for (int k = 0; k < 4; ++k) {
-    if (a.repeats()[k] > 0) figure(s, 17, kRepeatCols[k], kRepeatWidths[k], a.repeats()[k]);
-    if (a.lists_changed()[k])
-      blank_then(s, 18, kListCols[k], k == 0 ? 6 : 7,
-                 repeat_list_text(a.shape(), k, a.repeat_lists()[k]));
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (a.forward_series()[i] > 0) figure(s, 17, kForwardCols[i], 7, a.forward_series()[i]);
-    if (a.reverse_series()[i] > 0) figure(s, 18, kReverseCols[i], 7, a.reverse_series()[i]);
-  }
-}
-
-void show_sums(Screen& s, const Analysis& a) {
-  static constexpr int kCols[7] = {2, 10, 19, 28, 37, 46, 55};
-  for (int i = 0; i < 7; ++i) {
-    s.locate(22, kCols[i]);
-    s.repeat(' ', i == 0 ? 7 : 8);
-  }
-  const int width = 8;
-  figure(s, 22, 2, 7, a.high_sum());
-  figure(s, 22, 10, width, a.low_sum());
-  figure(s, 22, 19, width, a.average_sum());
-  figure(s, 22, 28, width, a.mean());
-  if (a.median()) figure(s, 22, 37, width, *a.median());
-  figure(s, 22, 46, width, a.odd_sums());
-  figure(s, 22, 55, width, a.even_sums());
 }
 
 }  // namespace
@@ -205,17 +132,82 @@ void draw_chart(Screen& s, const GameRecord& game) {
   ui::item(s, 3, 9, game.name);
 }
 
-void show_figures(Screen& s, const GameRecord& game, const Analysis& a,
-                  std::span<const int> drawing) {
+ChartFigures::ChartFigures(const GameRecord& game)
+    : game_(game),
+      shown_counts_(Screen::kRows * Screen::kCols, kNotShown),
+      shown_texts_(Screen::kRows * Screen::kCols) {}
+
+void ChartFigures::count(Screen& s, int row, int col, int width, Count v, bool blank) {
+  Count& shown = shown_counts_[index(row, col)];
+  if (shown == v) return;
+  shown = v;
+  if (blank) {
+    s.locate(row, col);
+    s.repeat(' ', width);
+  }
+  // Without the trailing blank where the plain number form would reach the next divider.
+  std::string text = plain(v);
+  if (static_cast<int>(text.size()) > width) text.pop_back();
+  s.locate(row, col);
+  s.print(std::string_view(text).substr(0, static_cast<std::size_t>(width)));
+}
+
+void ChartFigures::text(Screen& s, int row, int col, int width, std::string_view t) {
+  std::string& shown = shown_texts_[index(row, col)];
+  if (shown == t) return;
+  shown = t;
+  s.locate(row, col);
+  s.repeat(' ', width);
+  s.locate(row, col);
+  s.print(t.substr(0, static_cast<std::size_t>(width)));
+}
+
+void ChartFigures::numbers_line(Screen& s, std::span<const int> drawing) {
+  const int start = numbers_column(game_);
+  const int last = shows_zeros(game_) ? 38 : 78;
+  std::string line;
+  if (game_.keno()) {
+    for (int n : drawing) line += " " + decimal_text(n);
+  } else {
+    for (int n : drawing) line += plain(n);
+  }
+  text(s, 5, start, last - start + 1, std::string_view(line).substr(0, 78 - start + 1));
+}
+
+void ChartFigures::show(Screen& s, const Analysis& a, std::span<const int> drawing) {
+  static constexpr int kRepeatCols[4] = {2, 10, 19, 28};
+  static constexpr int kRepeatWidths[4] = {7, 8, 8, 8};
+  static constexpr int kListCols[4] = {3, 11, 20, 29};
+  static constexpr int kForwardCols[3] = {38, 47, 56};
+  static constexpr int kReverseCols[3] = {37, 46, 55};
+  static constexpr int kSumCols[7] = {2, 10, 19, 28, 37, 46, 55};
   s.colour(kCyan, kBlack);
-  figure(s, 3, 38, 16, a.drawings());
-  figure(s, 3, 67, 13, a.numbers());
-  show_numbers_line(s, game, drawing);
-  show_counts(s, game, a);
-  show_repeats_and_series(s, a);
-  show_sums(s, a);
+  count(s, 3, 38, 16, a.drawings());
+  count(s, 3, 67, 13, a.numbers());
+  numbers_line(s, drawing);
+  // A count appears with its first number.
+  for (int i = 0; i < 9; ++i) {
+    if (a.ranges()[i] > 0) count(s, 9, kCellCols[i], kCellWidths[i], a.ranges()[i]);
+    if (a.fractions()[i] > 0) count(s, 13, kCellCols[i], kCellWidths[i], a.fractions()[i]);
+  }
+  if (shows_zeros(game_) && a.zeros() > 0) count(s, 5, 46, 16, a.zeros());
+  for (int k = 0; k < 4; ++k) {
+    if (a.repeats()[k] > 0) count(s, 17, kRepeatCols[k], kRepeatWidths[k], a.repeats()[k]);
+    if (a.lists_changed()[k])
+      text(s, 18, kListCols[k], k == 0 ? 6 : 7,
+           repeat_list_text(a.shape(), k, a.repeat_lists()[k]));
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (a.forward_series()[i] > 0) count(s, 17, kForwardCols[i], 7, a.forward_series()[i]);
+    if (a.reverse_series()[i] > 0) count(s, 18, kReverseCols[i], 7, a.reverse_series()[i]);
+  }
+  // The sums row: a figure that changed replaces the one before it in its cell.
+  const std::optional<Count> sums[7] = {a.high_sum(), a.low_sum(),  a.average_sum(), a.mean(),
+                                        a.median(),   a.odd_sums(), a.even_sums()};
+  for (int i = 0; i < 7; ++i)
+    if (sums[i]) count(s, 22, kSumCols[i], i == 0 ? 7 : 8, *sums[i], true);
   const auto rows = suggestions(a);
-  for (int i = 0; i < 6; ++i) blank_then(s, 17 + i, 64, 16, rows[i]);
+  for (int i = 0; i < 6; ++i) text(s, 17 + i, 64, 16, rows[i]);
 }
 
 }  // namespace nmx::analyze

@@ -103,7 +103,7 @@ TEST(AnalysisChart, NumbersLineOfEachKind) {
     draw_chart(s, c.game);
     Analysis a(shape_of(c.game));
     a.add(c.drawing);
-    show_figures(s, c.game, a, c.drawing);
+    ChartFigures(c.game).show(s, a, c.drawing);
     EXPECT_EQ(row_of(s, 5), padded(c.row)) << c.what;
   }
 }
@@ -116,7 +116,7 @@ TEST(AnalysisChart, LargeCountsStayInTheirCells) {
   Analysis a(shape_of(game));
   const std::vector<int> drawing = {1, 2, 3, 4, 5, 6, 7};
   for (int d = 0; d < 32750; ++d) a.add(drawing);
-  show_figures(s, game, a, drawing);
+  ChartFigures(game).show(s, a, drawing);
   EXPECT_EQ(
       row_of(s, 3),
       padded("║ Game: Lotto 6/49        │Drawings:  32750          │ #'s Drawn:  229250      ║"));
@@ -126,6 +126,25 @@ TEST(AnalysisChart, LargeCountsStayInTheirCells) {
   EXPECT_EQ(
       row_of(s, 17),
       padded("║ 7     │ 7      │ 7      │ 229222 │>       │>       │> 32750 │ 1 to 9         ║"));
+}
+
+// A sum that shrinks replaces the wider one before it whole.
+TEST(AnalysisChart, ShrinkingSumsLeaveNothingBehind) {
+  GameRecord game = lotto_with_bonus();
+  game.drawings = game.winning_numbers = 2;
+  game.bonus_number = 0;
+  game.highest = 999;
+  Screen s;
+  draw_chart(s, game);
+  Analysis a(shape_of(game));
+  ChartFigures figures(game);
+  for (const std::vector<int>& drawing : {std::vector<int>{400, 600}, std::vector<int>{2, 3}}) {
+    a.add(drawing);
+    figures.show(s, a, drawing);
+  }
+  EXPECT_EQ(
+      row_of(s, 22),
+      padded("║ 1000  │ 5      │ 503    │ 503    │        │ 1      │ 1      │                ║"));
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ namespace {
 
 using namespace ui::colour;
 
-enum class Outcome { kRestart, kEnd };
-
 ui::Prompt row_24_prompt(std::string_view text) {
   return ui::Prompt{.row = 24, .col = 1, .text = text, .fg = kCyan};
 }
@@ -43,26 +41,16 @@ Stop ask_stop(Console& c) {
   return Stop::kGoOn;
 }
 
-Outcome analyse(Console& c, const DataDir& data, int game_number, const GameRecord& game,
-                Count& reviewed) {
-  Screen& s = c.screen();
-  draw_chart(s, game);
+// One analysis on a new chart; true when the user starts over.
+bool start_over_after_analysis(Console& c, const DataDir& data, int game_number,
+                               const GameRecord& game, Count& reviewed) {
+  draw_chart(c.screen(), game);
   begin_analysis(c);
   const std::vector<DrawnNumbers> history = read_numbers_drawn(data, game_number, game);
   Analysis a(shape_of(game));
-  for (std::size_t next = 0;; ++next) {
-    if (const auto k = c.poll_key(); k && *k == Key::character(key::kEsc)) {
-      const Stop stop = ask_stop(c);
-      if (stop == Stop::kStartOver) return Outcome::kRestart;
-      if (stop == Stop::kQuit) break;
-    }
-    if (next == history.size()) break;
-    const std::vector<int> numbers = analysed_numbers(game, history[next]);
-    a.add(numbers);
-    show_figures(s, game, a, numbers);
-  }
+  if (review_drawings(c, game, history, a) == ReviewEnd::kStartOver) return true;
   reviewed = a.drawings();
-  return Outcome::kEnd;
+  return false;
 }
 
 void end_analysis(Console& c, Count reviewed) {
@@ -82,6 +70,22 @@ void end_analysis(Console& c, Count reviewed) {
 
 }  // namespace
 
+ReviewEnd review_drawings(Console& c, const GameRecord& game, std::span<const DrawnNumbers> history,
+                          Analysis& a) {
+  ChartFigures figures(game);
+  for (std::size_t next = 0;; ++next) {
+    if (const auto k = c.poll_key(); k && *k == Key::character(key::kEsc)) {
+      const Stop stop = ask_stop(c);
+      if (stop == Stop::kStartOver) return ReviewEnd::kStartOver;
+      if (stop == Stop::kQuit) return ReviewEnd::kQuit;
+    }
+    if (next == history.size()) return ReviewEnd::kAllReviewed;
+    const std::vector<int> numbers = analysed_numbers(game, history[next]);
+    a.add(numbers);
+    figures.show(c.screen(), a, numbers);
+  }
+}
+
 ModuleName run(Context& context) {
   Console& c = context.console;
   Screen& s = c.screen();
@@ -96,7 +100,7 @@ ModuleName run(Context& context) {
   Count reviewed = 0;
   do {
     show_explanations(c, game_number, game);
-  } while (analyse(c, context.data, game_number, game, reviewed) == Outcome::kRestart);
+  } while (start_over_after_analysis(c, context.data, game_number, game, reviewed));
   end_analysis(c, reviewed);
   return module::kSelect;
 }

@@ -93,8 +93,8 @@ void show_top_of_chart(Console& c) {
 // "1 to 24", "25" or "none": the numbers from first to last.
 std::string numbers_text(int first, int last) {
   if (first > last) return "none";
-  if (first == last) return std::to_string(first);
-  return std::to_string(first) + " to " + std::to_string(last);
+  if (first == last) return decimal_text(first);
+  return decimal_text(first) + " to " + decimal_text(last);
 }
 
 std::string padded(std::string text, std::size_t width) {

@@ -75,6 +75,9 @@ std::string shortest_decimal_text(double v) {
 std::string decimal_text(std::int16_t v) {
   return std::to_string(v);
 }
+std::string decimal_text(std::int32_t v) {
+  return std::to_string(v);
+}
 std::string decimal_text(float v) {
   return rounded_text(v, kSingleDigits, 'E');
 }
@@ -86,6 +89,10 @@ std::string number_text(std::int16_t v) {
   int wide = v;
   return (wide < 0 ? "-" : " ") + std::to_string(std::abs(wide));
 }
+std::string number_text(std::int32_t v) {
+  const long long wide = v;
+  return (wide < 0 ? "-" : " ") + std::to_string(std::llabs(wide));
+}
 std::string number_text(float v) {
   return (v < 0 ? "-" : " ") + decimal_text(std::fabs(v));
 }
@@ -94,6 +101,9 @@ std::string number_text(double v) {
 }
 
 std::string plain_number(std::int16_t v) {
+  return number_text(v) + " ";
+}
+std::string plain_number(std::int32_t v) {
   return number_text(v) + " ";
 }
 std::string plain_number(float v) {

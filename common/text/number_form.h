@@ -16,16 +16,20 @@ namespace nmx {
 // "1.5E-08", "1.5D-20", the exponent always signed and of 2 digits (3 when needed). No sign
 // position, no blanks; a negative value starts with "-".
 std::string decimal_text(std::int16_t v);
+// Counts that outgrow 16 bits (the numbers reviewed in a long history) keep the same forms.
+std::string decimal_text(std::int32_t v);
 std::string decimal_text(float v);
 std::string decimal_text(double v);
 
 // Number text form: a blank (a minus sign when negative) and the digits: " 5", "-5", " .5".
 std::string number_text(std::int16_t v);
+std::string number_text(std::int32_t v);
 std::string number_text(float v);
 std::string number_text(double v);
 
 // Plain number form: the number text form and one trailing blank: " 5 ", "-5 ".
 std::string plain_number(std::int16_t v);
+std::string plain_number(std::int32_t v);
 std::string plain_number(float v);
 std::string plain_number(double v);
 

@@ -16,6 +16,10 @@ TEST(DecimalText, Integers) {
   EXPECT_EQ(number_text(std::int16_t{32767}), " 32767");
   EXPECT_EQ(plain_number(std::int16_t{5}), " 5 ");
   EXPECT_EQ(plain_number(std::int16_t{-5}), "-5 ");
+  EXPECT_EQ(decimal_text(std::int32_t{229250}), "229250");
+  EXPECT_EQ(number_text(std::int32_t{-2147483647 - 1}), "-2147483648");
+  EXPECT_EQ(plain_number(std::int32_t{229250}), " 229250 ");
+  EXPECT_EQ(plain_number(std::int32_t{0}), " 0 ");
 }
 
 TEST(DecimalText, Singles) {

@@ -1,0 +1,122 @@
+// The analysis of a long history: 32,750 drawings of a 7-number game (229,250 numbers). A bare
+// parse of the numbers-drawn file against the statistics alone, the chart on the screen model
+// (the scripted console), and the chart live on a terminal (a pseudo-terminal).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analyze/analysis.h"
+#include "analyze/analysis_chart.h"
+#include "analyze/analyze_program.h"
+#include "common/console/scripted_console.h"
+#include "common/console/terminal_console.h"
+#include "common/data/numbers_drawn_file.h"
+#include "common/testing/pty.h"
+#include "common/testing/temp_dir.h"
+
+namespace {
+
+using namespace nmx;
+
+constexpr int kGame = 1;
+constexpr int kDrawings = 32750;
+
+GameRecord seven_number_game() {
+  GameRecord g;
+  g.name = "Lotto 7/49";
+  g.drawings = 7;
+  g.lowest = 1;
+  g.highest = 49;
+  g.winning_numbers = 7;
+  return g;
+}
+
+// The history file, written once: random drawings from a fixed seed.
+struct History {
+  testing::TempDir dir;
+  DataDir data{dir.path()};
+  GameRecord game = seven_number_game();
+  History() {
+    std::mt19937 rng(20261220);
+    std::string text;
+    std::vector<int> pool(49);
+    for (int i = 0; i < 49; ++i) pool[i] = i + 1;
+    for (int d = 0; d < kDrawings; ++d) {
+      std::shuffle(pool.begin(), pool.end(), rng);
+      std::vector<int> drawn(pool.begin(), pool.begin() + 7);
+      std::sort(drawn.begin(), drawn.end());
+      DrawnNumbers numbers{{drawn.begin(), drawn.end()}, 0};
+      text += numbers_drawn_record_text(game, numbers);
+    }
+    data.write(numbers_drawn_file_name(kGame), text);
+  }
+  std::vector<DrawnNumbers> read() const { return read_numbers_drawn(data, kGame, game); }
+};
+
+const History& history() {
+  static const History h;
+  return h;
+}
+
+void BM_BareParse(benchmark::State& state) {
+  const History& h = history();
+  for (auto _ : state) benchmark::DoNotOptimize(h.read());
+  state.SetItemsProcessed(state.iterations() * kDrawings);
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+
+void BM_Statistics(benchmark::State& state) {
+  const History& h = history();
+  for (auto _ : state) {
+    analyze::Analysis a(analyze::shape_of(h.game));
+    for (const DrawnNumbers& d : h.read()) a.add(analyze::analysed_numbers(h.game, d));
+    benchmark::DoNotOptimize(a.numbers());
+  }
+  state.SetItemsProcessed(state.iterations() * kDrawings);
+}
+BENCHMARK(BM_Statistics)->Unit(benchmark::kMillisecond);
+
+// The review as the program runs it, on the screen model of the scripted console.
+void BM_ChartOnScriptedConsole(benchmark::State& state) {
+  const History& h = history();
+  for (auto _ : state) {
+    ScriptedConsole console;
+    analyze::draw_chart(console.screen(), h.game);
+    analyze::Analysis a(analyze::shape_of(h.game));
+    analyze::review_drawings(console, h.game, h.read(), a);
+    benchmark::DoNotOptimize(a.numbers());
+  }
+  state.SetItemsProcessed(state.iterations() * kDrawings);
+}
+BENCHMARK(BM_ChartOnScriptedConsole)->Unit(benchmark::kMillisecond);
+
+// The same on a real terminal, brought up to date at the end.
+void BM_ChartOnTerminal(benchmark::State& state) {
+  const History& h = history();
+  setenv("TERM", "xterm-256color", 1);
+  testing::Pty pty;
+  std::string error;
+  std::unique_ptr<TerminalConsole> console;
+  if (pty.ok()) console = TerminalConsole::open(error, pty.terminal(), pty.terminal());
+  if (!console) {
+    state.SkipWithError(("no terminal: " + error).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    analyze::draw_chart(console->screen(), h.game);
+    analyze::Analysis a(analyze::shape_of(h.game));
+    analyze::review_drawings(*console, h.game, h.read(), a);
+    console->present();
+    pty.take();
+    benchmark::DoNotOptimize(a.numbers());
+  }
+  state.SetItemsProcessed(state.iterations() * kDrawings);
+}
+BENCHMARK(BM_ChartOnTerminal)->Unit(benchmark::kMillisecond);
+
+}  // namespace
