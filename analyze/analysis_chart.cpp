@@ -165,13 +165,17 @@ void ChartFigures::text(Screen& s, int row, int col, int width, std::string_view
 void ChartFigures::numbers_line(Screen& s, std::span<const int> drawing) {
   const int start = numbers_column(game_);
   const int last = shows_zeros(game_) ? 38 : 78;
+  // As many whole numbers as fit up to column 78.
+  const std::size_t room = static_cast<std::size_t>(78 - start + 1);
   std::string line;
-  if (game_.keno()) {
-    for (int n : drawing) line += " " + decimal_text(n);
-  } else {
-    for (int n : drawing) line += plain(n);
+  for (int n : drawing) {
+    const std::string item = game_.keno() ? " " + decimal_text(n) : plain(n);
+    // A plain number form may lose its trailing blank at the end of the line.
+    const std::size_t needed = item.size() - (item.back() == ' ' ? 1 : 0);
+    if (line.size() + needed > room) break;
+    line += item;
   }
-  text(s, 5, start, last - start + 1, std::string_view(line).substr(0, 78 - start + 1));
+  text(s, 5, start, last - start + 1, std::string_view(line).substr(0, room));
 }
 
 void ChartFigures::show(Screen& s, const Analysis& a, std::span<const int> drawing) {

@@ -98,7 +98,14 @@ TEST(AnalysisChart, NumbersLineOfEachKind) {
        {4, 4, 6},
        "║ Draw: 4 4 6                                                                  ║"},
   };
-  for (const Case& c : cases) {
+  GameRecord wide_keno = keno15_game().record;
+  wide_keno.highest = 999;
+  std::vector<int> wide;
+  for (int n = 101; n <= 120; ++n) wide.push_back(n);
+  const Case wide_case = {
+      "a line wider than the chart", wide_keno, wide,
+      "║ Draw: 101 102 103 104 105 106 107 108 109 110 111 112 113 114 115 116 117    ║"};
+  for (const Case& c : {cases[0], cases[1], cases[2], cases[3], cases[4], wide_case}) {
     Screen s;
     draw_chart(s, c.game);
     Analysis a(shape_of(c.game));

@@ -293,6 +293,8 @@ TEST(Analysis, RepeatSuggestion) {
       {false, {RepeatList{{11, 12, 13}}, RepeatList{{21, 22, 23}}}, " 21 22 23 11 12"},
       {false, {RepeatList{{1, 12, 13}}, RepeatList{{21, 22, 3}}}, " 21 22 3 1 12 13"},
       {false, {}, ""},
+      // numbers of three digits: as many as the 16 columns hold
+      {false, {RepeatList{{101, 102, 103}}, RepeatList{{201, 202, 203}}}, " 201 202 203 101"},
       // at most two items, from the fourth slot back; a digit already shown is passed over
       {true, {RepeatList{{1, 2, 3, 4}}, RepeatList{{5}}}, "w/3 5's or 2 4's"},
       {true, {RepeatList{{5, 0, 0, 0}}, RepeatList{{5}}}, "w/3 5's"},
