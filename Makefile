@@ -1,25 +1,35 @@
-# The two commands: `make run` builds and starts NUMIRAX on the play data base (copied from dist/
-# at first use and kept afterwards); `make test` builds and runs every test; `make install` installs
-# under PREFIX (default /usr/local), honouring DESTDIR.
+# The two commands: `make run` builds the executables and starts NUMIRAX on the play data base
+# (copied from dist/ at first use and kept afterwards); `make test` builds and runs every test.
+# Both first install the Debian packages they need when these are missing. `make install`
+# installs under PREFIX (default /usr/local), honouring DESTDIR.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build run test install clean
+.PHONY: all build executables run test install clean
 
 all: build
 
+# Everything, tests and benchmarks included.
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@scripts/install-deps.sh test
+	$(CONFIGURE) -DNMX_TESTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only the executables, which need only ncurses.
+executables:
+	@scripts/install-deps.sh run
+	$(CONFIGURE) -DNMX_TESTS=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target numirax numirax-install
+
+run: executables
 	@test -d play || cp -r dist play
 	$(BUILD)/numirax play
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-install: build
+install: executables
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
