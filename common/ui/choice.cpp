@@ -64,6 +64,10 @@ Key choose_key(Console& c, const Prompt& p, const KeyRules& rules) {
   Screen& s = c.screen();
   for (;;) {
     show_prompt(c, p);
+    if (rules.wait_row > 0) {
+      s.locate(rules.wait_row, rules.wait_col);
+      s.show_cursor();
+    }
     const Key k = c.wait_key();
     if (!rules.accept || rules.accept(k)) {
       echo(s, k, rules.echo);

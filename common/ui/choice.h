@@ -46,6 +46,9 @@ struct KeyRules {
   Echo echo = Echo::kNone;
   bool echo_refused = false;  // a refused key is echoed too before the prompt is asked again
   bool bell = true;           // false where the prompt text itself starts with the bell
+  // Where the visible cursor waits for the key (a cell of a grid); row 0: right after the prompt.
+  int wait_row = 0;
+  int wait_col = 0;
 };
 
 // A single-key answer: empties the keyboard, shows the prompt, reads one key. A key that the

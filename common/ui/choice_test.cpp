@@ -96,6 +96,19 @@ TEST(AskYesNo, EitherDefault) {
   }
 }
 
+TEST(ChooseKey, TheCursorMayWaitElsewhere) {
+  ScriptedConsole con({Key::character('x'), Key::character('+')});
+  con.screen().hide_cursor();
+  const ui::KeyRules rules{
+      .accept = [](Key k) { return k.ch == '+'; }, .wait_row = 20, .wait_col = 24};
+  EXPECT_EQ(ui::choose_key(con, {18, 1, "Press + ... "}, rules), Key::character('+'));
+  EXPECT_EQ(con.text(18, 1, 12), "Press + ... ");
+  EXPECT_EQ(con.screen().cursor().row, 20);
+  EXPECT_EQ(con.screen().cursor().col, 24);
+  EXPECT_TRUE(con.screen().cursor().visible);
+  EXPECT_EQ(con.bells(), 1);
+}
+
 TEST(PressAnyKey, EmptiesTheKeyboardAndTakesOneKey) {
   ScriptedConsole con({Key::character(27), Key::character('a')});
   con.type_ahead("xyz");
