@@ -6,22 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "select/frequency_test_support.h"
 #include "select/select_test_support.h"
 
 namespace nmx::select {
 namespace {
 
 using namespace testing;
-
-// Ten drawings of a 6 of 49 game: 17 four times; 1, 2, 4, 5, 6, 7 three times; 3, 8, 12 and
-// 24 to 29 twice; 13 to 16, 18, 19 and 46 to 49 never.
-std::vector<DrawnNumbers> ten_drawings() {
-  return {{{3, 8, 12, 17, 20, 30}, 0},   {{3, 8, 12, 17, 21, 31}, 0},
-          {{17, 22, 32, 40, 41, 42}, 0}, {{17, 23, 33, 43, 44, 45}, 0},
-          {{24, 25, 26, 27, 28, 29}, 0}, {{24, 25, 26, 27, 28, 29}, 0},
-          {{34, 35, 36, 37, 38, 39}, 0}, {{1, 2, 4, 5, 6, 7}, 9},
-          {{1, 2, 4, 5, 6, 7}, 10},      {{1, 2, 4, 5, 6, 7}, 11}};
-}
 
 std::vector<int> first(const std::vector<int>& order, int n) {
   return {order.begin(), order.begin() + n};

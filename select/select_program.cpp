@@ -10,6 +10,7 @@
 #include "common/ui/ui.h"
 #include "select/blocks.h"
 #include "select/choosing.h"
+#include "select/frequency_method.h"
 #include "select/mystery_method.h"
 #include "select/permutation_method.h"
 #include "select/random_method.h"
@@ -45,6 +46,8 @@ std::unique_ptr<SuggestionMethod> make_method(Run& run, int method, const GameSh
           run.random, run.other_draws, run.config.source(run.source).number, shape.one_number);
     case kRandomNumbers:
       return std::make_unique<RandomMethod>(run.random, run.position_count);
+    case kFrequency:
+      return std::make_unique<FrequencyMethod>(run.context.data, run.config);
     case kMystery:
       return std::make_unique<MysteryMethod>(run.random, run.other_draws, run.colours);
     default:

@@ -414,8 +414,9 @@ TEST(MethodChange, SourceQuestionAndMethodsNotReady) {
   SelectRun frequency;
   frequency.run_until_waiting("723x");
   EXPECT_TRUE(frequency.shows(4, 25, "Frequency/Probability based on past drawings"));
+  // Its own questions start, here with a game that has no drawing on file.
   EXPECT_TRUE(frequency.shows(
-      18, 1, "This method is not ready yet.  Press any key to choose another ... "));
+      18, 1, "No winning-numbers data on file.  Press any key to return to Selection Menu..."));
   EXPECT_EQ(frequency.sc.colour(18, 1), std::pair(4, 0));
   SelectRun mystery;
   mystery.run_until_waiting("724");
