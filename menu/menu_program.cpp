@@ -169,6 +169,7 @@ ModuleName run(Context& context) {
     }
     s.colour(kCyan, kBlack);
     s.print("Stand by ...");
+    // CHAIN.DAT first: START.DAT says "return" only once the configuration to return to is there.
     write_chain_file(context.data, config);
     write_start_file(context.data, StartMarker{1, marks});
     return *kItems[choice - 1].program;

@@ -152,6 +152,20 @@ TEST(MainMenu, DamagedHandOffFilesNameTheWayOut) {
   }
 }
 
+// A hand-over that fails at either file leaves a new run that the next start begins again.
+TEST(MainMenu, AFailedHandOverLeavesANewRun) {
+  for (const char* blocked : {"~CHAIN.DAT", "~START.DAT"}) {
+    Scenario sc;
+    std::filesystem::create_directories(sc.dir / blocked / "in-the-way");
+    sc.console.type(" 1");
+    EXPECT_THROW(menu::run(sc.context), DataError) << blocked;
+    EXPECT_EQ(read_start_file(sc.context.data).return_flag, 0) << blocked;
+    std::filesystem::remove_all(sc.dir / blocked);
+    sc.console.type(" 1");  // the title screen again, then item 1
+    EXPECT_EQ(menu::run(sc.context), module::kConfig) << blocked;
+  }
+}
+
 // A return flag other than 0 means a return: no title screen, the main menu at once.
 TEST(MainMenu, AnyReturnFlagButZeroIsAReturn) {
   for (const std::int16_t flag : {2, -1}) {
