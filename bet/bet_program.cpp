@@ -417,10 +417,7 @@ bool exit_prompt(Session& se) {
 
 ModuleName run(Context& context, RandomSource& dice) {
   Screen& s = context.console.screen();
-  s.background(kBlack);
-  s.border(kBlack);
-  s.clear();
-  s.show_cursor();
+  ui::start_screen(s, ui::StartColour::kBlackField);
   Session se(context, read_chain_file(context.data), dice);
   for (;;) {
     const std::optional<Next> next = betting_menu(se);

@@ -119,10 +119,7 @@ bool exit_prompt(Console& c) {
 
 ModuleName run(Context& context) {
   Screen& s = context.console.screen();
-  s.background(kBlack);
-  s.border(kBlack);
-  s.clear();
-  s.show_cursor();
+  ui::start_screen(s, ui::StartColour::kBlackField);
   Session session{context, read_chain_file(context.data)};
   for (;;) {
     s.colour(kGreen, kBlack);

@@ -133,10 +133,7 @@ void begin_new_run(const DataDir& data) {
 ModuleName run(Context& context) {
   Console& c = context.console;
   Screen& s = c.screen();
-  s.colour(kGreen, kBlack);
-  s.border(kBlack);
-  s.clear();
-  s.show_cursor();
+  ui::start_screen(s, ui::StartColour::kGreenOnBlack);
 
   const StartMarker start =
       read_naming_the_way_out(context.data, [&] { return read_start_file(context.data); });

@@ -114,9 +114,7 @@ void show_drawing(Console& c, RandomSource& random, int game) {
 ModuleName run(Context& context) {
   Console& c = context.console;
   Screen& s = c.screen();
-  s.colour(kGreen, kBlack);
-  s.clear();
-  s.show_cursor();
+  ui::start_screen(s, ui::StartColour::kGreenOnBlack);
   Random random(reduced_seed(seed_from_clock(context.clock)));
   show_title_sequence(context);
   for (;;) {

@@ -134,9 +134,7 @@ bool ask_back_to_menu(Console& c) {
 ModuleName run(Context& context) {
   Console& c = context.console;
   Screen& s = c.screen();
-  s.colour(kGreen, kBlack);
-  s.clear();
-  s.show_cursor();
+  ui::start_screen(s, ui::StartColour::kGreenOnBlack);
   Run run(context, read_chain_file(context.data));
   run.random.seed(run.config.current_seed);
   const RandomPosition stored = read_random_position(context.data);

@@ -73,10 +73,7 @@ bool ask_return_to_status_menu(Console& c) {
 
 ModuleName run(Context& context) {
   Screen& s = context.console.screen();
-  s.background(kBlack);
-  s.border(kBlack);
-  s.clear();
-  s.show_cursor();
+  ui::start_screen(s, ui::StartColour::kBlackField);
   StatusData data;
   data.config = read_chain_file(context.data);
   for (;;) {

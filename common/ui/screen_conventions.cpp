@@ -4,6 +4,16 @@
 
 namespace nmx::ui {
 
+void start_screen(Screen& s, StartColour how) {
+  if (how == StartColour::kGreenOnBlack)
+    s.colour(colour::kGreen, colour::kBlack);
+  else
+    s.background(colour::kBlack);
+  s.border(colour::kBlack);
+  s.clear();
+  s.show_cursor();
+}
+
 void title(Screen& s, int row, int col, std::string_view t) {
   s.print_at(row, col, colour::kWhite, colour::kRed, t);
 }

@@ -18,6 +18,15 @@ constexpr unsigned char kHorizontal = 196, kVertical = 179;
 constexpr unsigned char kLeftT = 195, kRightT = 180, kTopT = 194, kBottomT = 193, kCross = 197;
 }  // namespace box
 
+// How a program sets the colour before it clears the screen at its start.
+enum class StartColour {
+  kGreenOnBlack,  // colour 2 on 0
+  kBlackField,    // field colour 0 only: the text colour stays as the last program left it
+};
+// A program's start: the colour, border 0, the screen cleared and the cursor shown as an underline
+// of scan lines 6 to 7.
+void start_screen(Screen& s, StartColour how);
+
 // A screen title: white on red; the text carries its own leading and trailing blank.
 void title(Screen& s, int row, int col, std::string_view text);
 // A frame in blue (or fg on bg): top line, the two sides of each inner row, bottom line.
