@@ -243,6 +243,37 @@ TEST(FrequencyMethod, OneNumberFirstSuggestionAndTheRankScreen) {
             (std::vector<double>{123, 423, 0}));
 }
 
+// A list longer than the four rows of the block (three-digit numbers, 16 a row) is studied
+// four rows at a time.
+TEST(FrequencyMethod, ALongListIsStudiedFourRowsAtATime) {
+  const GameRecord big = game("Big", 6, 1, 100, 6);
+  FrequencyRun r(big, {{{1, 2, 3, 4, 5, 6}, 0}});
+  r.first_until_waiting("D");
+  EXPECT_TRUE(r.sc.shows(13, 2, "  1    2    3    4    5    6" + kMark + "   7 "));
+  EXPECT_TRUE(r.sc.shows(16, 2, " 49   50 "));
+  FrequencyRun next(big, {{{1, 2, 3, 4, 5, 6}, 0}});
+  next.first_until_waiting("D ");
+  EXPECT_TRUE(next.sc.shows(13, 2, " 65   66 "));
+  EXPECT_TRUE(next.sc.shows(15, 2, " 97   98   99  100 "));
+  EXPECT_TRUE(next.row_is(16, kBar + std::string(78, ' ') + kBar));
+  EXPECT_TRUE(next.row_is(
+      18, "Study the Frequency List (make notes?), then press any key to continue ..."));
+}
+
+// The digits of a number of more positions than twelve are ranked twelve positions at a time.
+TEST(FrequencyMethod, LongNumbersAreComposedTwelvePositionsAtATime) {
+  const GameRecord fourteen = game("Fourteen", 14, 1, 9, 1);
+  const std::vector<DrawnNumbers> history = {{{12345678912345}, 0}};
+  FrequencyRun r(fourteen, history);
+  r.first_until_waiting("D " + std::string(12, '\r'));
+  EXPECT_TRUE(r.row_is(19, std::string(18, ' ') + "\xDA" + line(3) + "\xC2" + line(3) + "\xBF"));
+  EXPECT_TRUE(r.sc.shows(22, 19, kBar + " 4 " + kBar + " 5 " + kBar));
+  FrequencyRun d(fourteen, history);
+  d.first_until_waiting("D " + std::string(14, '\r'));
+  EXPECT_TRUE(d.sc.shows(22, 64, " 3 " + kBar + " Duplicate"));
+  EXPECT_TRUE(d.sc.shows(22, 19, kBar + " 1 " + kBar + " 2 "));
+}
+
 TEST(FrequencyMethod, NoDrawingOnFileGoesBackToTheMenu) {
   FrequencyRun r(lotto_6_of_49(), {});
   EXPECT_EQ(r.first("x"), MethodEnd::kMenu);
