@@ -9,11 +9,12 @@ namespace nmx::select {
 
 namespace {
 
+// Counts and drawings may pass 16 bits in a history longer than the shortening limit.
 std::string plain(int v) {
-  return plain_number(static_cast<std::int16_t>(v));
+  return plain_number(static_cast<double>(v));
 }
 std::string digits(int v) {
-  return decimal_text(static_cast<std::int16_t>(v));
+  return decimal_text(static_cast<double>(v));
 }
 const char* plural(int n, const char* many, const char* one) {
   return n > 1 ? many : one;

@@ -13,11 +13,12 @@ using namespace ui::colour;
 
 namespace {
 
+// Counts and drawings may pass 16 bits in a history longer than the shortening limit.
 std::string plain(int v) {
-  return plain_number(static_cast<std::int16_t>(v));
+  return plain_number(static_cast<double>(v));
 }
 std::string digits(int v) {
-  return decimal_text(static_cast<std::int16_t>(v));
+  return decimal_text(static_cast<double>(v));
 }
 std::string ch(unsigned char c, int n = 1) {
   return std::string(n, static_cast<char>(c));
