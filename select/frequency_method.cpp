@@ -46,6 +46,75 @@ constexpr int kListRows = 4;  // rows 13 to 16 of the Suggested block
 // positions than fit beside the labels is composed in windows of this many.
 constexpr int kGridPositions = 12;
 
+// The order question: true for descending (D), false for ascending (any other key).
+bool ask_descending(Console& c) {
+  Screen& s = c.screen();
+  text_lines(s, 20,
+             {"If you believe that the most-frequently drawn numbers to date in this game are",
+              "the most likely to be drawn again, then press D.  If you think the least-drawn",
+              "numbers are due to be drawn, press any key other than D.  Based on your choice,",
+              "suggestions will be based on how often the numbers or digits were drawn before."});
+  const Key k = ui::choose_key(
+      c, {.row = 18,
+          .col = 1,
+          .text = "\aPress D for descending order; any other key for ascending order ... ",
+          .fg = kCyan});
+  return k.ch == 'D' || k.ch == 'd';
+}
+
+// The explanation under the frequency list, with the marker's meaning when there is one.
+void explain_frequency_list(Screen& s, int numbers, bool descending, bool marked) {
+  const std::string t = plain(numbers);
+  ui::text(s, 20, 1,
+           "Shown above are the" + t + "numbers able to be drawn in this game, arranged in");
+  ui::text(s, 21, 1,
+           std::string(descending ? "descending order of frequency (most- to least-frequent)"
+                                  : "ascending order of frequency (least- to most-frequent)") +
+               " from past drawings.");
+  if (marked) {
+    ui::text(s, 22, 15, std::string(descending ? "Numbers AFTER" : "Numbers BEFORE") + " the ");
+    s.foreground(kMagenta);
+    s.print(ch(kMarker));
+    s.foreground(kGreen);
+    s.print(" marker were never drawn.");
+  }
+  ui::text(s, 23, 1, "Next, you will be shown the numbers in the same order but in sorted groups,");
+  ui::text(s, 24, 1, "and you will be able to select those you wish to save as possible bets.");
+}
+
+// Keno-type games: the groups of this method always have W numbers.
+void keno_notice(Console& c, int w) {
+  Screen& s = c.screen();
+  s.colour(kGreen, kBlack);
+  ui::blank_rows(s, 18, 18);
+  ui::blank_rows(s, 20, 24);
+  text_lines(s, 20,
+             {"For Keno-type games and the Frequency/Probability method only, the suggestions",
+              "must be in groups of" + plain(w) +
+                  "numbers, even though in a Keno-type game you can bet on",
+              "fewer than that number.  When you enter your bets (Main Menu Item 3), you will",
+              "be able to select smaller groups."});
+  ui::press_any_key(
+      c, {.row = 18, .col = 1, .text = "Press any key to see suggested groups ...", .fg = kCyan});
+}
+
+// The explanation of the first number of a one-number game.
+void explain_first_number(Console& c, bool descending, int d, int drawings) {
+  Screen& s = c.screen();
+  ui::text(s, 20, 1,
+           std::string("The suggested number contains the ") + (descending ? "MOST" : "LEAST") +
+               "-frequently drawn digits in each of the");
+  ui::text(s, 21, 1,
+           digits(d) + " positions in the number, from" + plain(drawings) +
+               "past drawings.  There may be other digits");
+  ui::text(s, 22, 1,
+           "that appeared the same number of times in each position.  Next, you will be able");
+  ui::text(s, 23, 1,
+           "to see all such digits in each position, ranked pursuant to the order you chose.");
+  ui::press_any_key(c,
+                    {.row = 18, .col = 1, .text = "Press any key to continue ... ", .fg = kCyan});
+}
+
 }  // namespace
 
 MethodEnd FrequencyMethod::first_batch(Console& c, SelectionSession& session) {
@@ -72,17 +141,7 @@ MethodEnd FrequencyMethod::first_batch(Console& c, SelectionSession& session) {
     s.clear_row(18, 79);
   }
 
-  text_lines(s, 20,
-             {"If you believe that the most-frequently drawn numbers to date in this game are",
-              "the most likely to be drawn again, then press D.  If you think the least-drawn",
-              "numbers are due to be drawn, press any key other than D.  Based on your choice,",
-              "suggestions will be based on how often the numbers or digits were drawn before."});
-  const Key k = ui::choose_key(
-      c, {.row = 18,
-          .col = 1,
-          .text = "\aPress D for descending order; any other key for ascending order ... ",
-          .fg = kCyan});
-  descending_ = k.ch == 'D' || k.ch == 'd';
+  descending_ = ask_descending(c);
   ui::blank_rows(s, 20, 24);
   if (!shape.one_number)
     ui::text(s, 21, 1,
@@ -127,22 +186,7 @@ void FrequencyMethod::show_frequency_list(Console& c, const SelectionSession& se
   ui::item(s, 12, 3, "Frequency List:");
   s.colour(kGreen, kBlack);
 
-  const std::string t = plain(static_cast<int>(order_.size()));
-  ui::text(s, 20, 1,
-           "Shown above are the" + t + "numbers able to be drawn in this game, arranged in");
-  ui::text(s, 21, 1,
-           std::string(descending_ ? "descending order of frequency (most- to least-frequent)"
-                                   : "ascending order of frequency (least- to most-frequent)") +
-               " from past drawings.");
-  if (marker > 0) {
-    ui::text(s, 22, 15, std::string(descending_ ? "Numbers AFTER" : "Numbers BEFORE") + " the ");
-    s.foreground(kMagenta);
-    s.print(ch(kMarker));
-    s.foreground(kGreen);
-    s.print(" marker were never drawn.");
-  }
-  ui::text(s, 23, 1, "Next, you will be shown the numbers in the same order but in sorted groups,");
-  ui::text(s, 24, 1, "and you will be able to select those you wish to save as possible bets.");
+  explain_frequency_list(s, static_cast<int>(order_.size()), descending_, marker > 0);
 
   // A list longer than the four rows of the block is studied a block at a time.
   const int rows = static_cast<int>(list.rows.size());
@@ -162,19 +206,7 @@ void FrequencyMethod::show_frequency_list(Console& c, const SelectionSession& se
 
   blank_inside(s, 12);
   ui::item(s, 12, 3, "Groups Suggested:");
-  if (shape.keno) {
-    s.colour(kGreen, kBlack);
-    ui::blank_rows(s, 18, 18);
-    ui::blank_rows(s, 20, 24);
-    text_lines(s, 20,
-               {"For Keno-type games and the Frequency/Probability method only, the suggestions",
-                "must be in groups of" + plain(shape.winning) +
-                    "numbers, even though in a Keno-type game you can bet on",
-                "fewer than that number.  When you enter your bets (Main Menu Item 3), you will",
-                "be able to select smaller groups."});
-    ui::press_any_key(
-        c, {.row = 18, .col = 1, .text = "Press any key to see suggested groups ...", .fg = kCyan});
-  }
+  if (shape.keno) keno_notice(c, shape.winning);
   s.colour(kGreen, kBlack);
   ui::blank_rows(s, 20, 24);
   ui::blank_rows(s, 18, 18);
@@ -317,18 +349,7 @@ void FrequencyMethod::compose_numbers(Console& c, SelectionSession& session) {
   session.suggestions[0] = number_of_digits(first);
   block.show(1, session.suggestion(1), kGreen);
 
-  ui::text(s, 20, 1,
-           std::string("The suggested number contains the ") + (descending_ ? "MOST" : "LEAST") +
-               "-frequently drawn digits in each of the");
-  ui::text(s, 21, 1,
-           digits(d) + " positions in the number, from" + plain(counts_.drawings) +
-               "past drawings.  There may be other digits");
-  ui::text(s, 22, 1,
-           "that appeared the same number of times in each position.  Next, you will be able");
-  ui::text(s, 23, 1,
-           "to see all such digits in each position, ranked pursuant to the order you chose.");
-  ui::press_any_key(c,
-                    {.row = 18, .col = 1, .text = "Press any key to continue ... ", .fg = kCyan});
+  explain_first_number(c, descending_, d, counts_.drawings);
 
   ui::blank_rows(s, 18, 24);
   RankGrid grid(s, ranks_);

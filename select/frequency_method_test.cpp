@@ -274,6 +274,18 @@ TEST(FrequencyMethod, LongNumbersAreComposedTwelvePositionsAtATime) {
   EXPECT_TRUE(d.sc.shows(22, 19, kBar + " 1 " + kBar + " 2 "));
 }
 
+// Ascending, the least-drawn digits of 123, 123, 456 are 0 in every position: the number 0 is an
+// empty place, so the first suggestion offers nothing and a composed 000 is refused.
+TEST(FrequencyMethod, AllZeroDigitsMakeNoSuggestion) {
+  FrequencyRun r(game("Pick 3", 3, 0, 9, 1), {{{123}, 0}, {{123}, 0}, {{456}, 0}});
+  r.first_until_waiting("a \r\r\r");
+  EXPECT_TRUE(
+      r.row_is(24, "ASCENDING Rank 1 = least-frequently drawn . . . 10 = most-frequently drawn"));
+  EXPECT_TRUE(r.sc.shows(22, 33, "Duplicate"));
+  EXPECT_EQ(r.session.suggestions[0], 0);
+  EXPECT_EQ(r.session.suggestions[1], 0);
+}
+
 TEST(FrequencyMethod, NoDrawingOnFileGoesBackToTheMenu) {
   FrequencyRun r(lotto_6_of_49(), {});
   EXPECT_EQ(r.first("x"), MethodEnd::kMenu);
