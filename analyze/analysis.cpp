@@ -103,41 +103,45 @@ void Analysis::count_number(int n) {
     ++ranges_[range - 1];
   else if (s.one_number)
     ++zeros_;  // the digit 0; numbers of 90 and more have no range
-  const bool in_fraction[kFractions] = {n<s.half, n> s.half,
-                                        n <= s.quarter,
-                                        n > s.highest - s.quarter,
-                                        n >= s.mid_low && n <= s.mid_high,
-                                        n <= s.third,
-                                        n > s.highest - s.third,
-                                        n <= s.two_thirds,
-                                        n > s.third};
+  // In the chart's order: <1/2, 1/2>, <1/4, 1/4>, Mid, <1/3, 1/3>, <2/3, 2/3>.
+  const bool in_fraction[kFractions] = {
+      (n < s.half),
+      (n > s.half),
+      (n <= s.quarter),
+      (n > s.highest - s.quarter),
+      (n >= s.mid_low && n <= s.mid_high),
+      (n <= s.third),
+      (n > s.highest - s.third),
+      (n <= s.two_thirds),
+      (n > s.third),
+  };
   for (int f = 0; f < kFractions; ++f)
     if (in_fraction[f]) ++fractions_[f];
 }
 
 void Analysis::count_repeats(std::span<const int> numbers) {
-  const GameShape& s = shape_;
-  const auto in_range = [&](int n) {
-    return n >= s.lowest && n <= s.highest && n < static_cast<int>(run_.size());
-  };
-  if (s.one_number) {
-    for (int d = std::max(s.lowest, 0); d <= s.highest && d < static_cast<int>(run_.size()); ++d)
-      run_[d] = 0;
+  const int size = static_cast<int>(run_.size());
+  const int first = std::max(shape_.lowest, 0);
+  const int last = std::min<int>(shape_.highest, size - 1);
+  const auto counted = [&](int n) { return n >= first && n <= last; };
+  if (shape_.one_number) {
+    // c(d): how often the digit stands in this drawing.
+    for (int d = first; d <= last; ++d) run_[d] = 0;
     for (int d : numbers)
-      if (d >= 0 && d < static_cast<int>(run_.size())) ++run_[d];
-    for (int d = std::max(s.lowest, 0); d <= s.highest && d < static_cast<int>(run_.size()); ++d)
+      if (d >= 0 && d < size) ++run_[d];
+    for (int d = first; d <= last; ++d)
       if (run_[d] >= 2) tally(std::min(run_[d], 5) - 2, d);
     return;
   }
-  // A number in the drawing before extends its run; any other starts a run of 1.
+  // c(n): a number in the drawing before extends its run; any other starts a run of 1.
   const Count previous = drawings_ - 2;
   for (int n : numbers) {
-    if (!in_range(n) || n < 0) continue;
-    run_[n] = last_seen_[n] == previous && previous >= 0 ? run_[n] + 1 : 1;
+    if (!counted(n)) continue;
+    run_[n] = previous >= 0 && last_seen_[n] == previous ? run_[n] + 1 : 1;
     if (run_[n] >= 2) tally(std::min(run_[n], 5) - 2, n);
   }
   for (int n : numbers)
-    if (in_range(n) && n >= 0) last_seen_[n] = drawings_ - 1;
+    if (counted(n)) last_seen_[n] = drawings_ - 1;
 }
 
 void Analysis::tally(int kind, int n) {
