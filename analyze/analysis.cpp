@@ -159,7 +159,6 @@ void Analysis::tally(int kind, int n) {
 void Analysis::fill_repeat_lists() {
   // Other games list numbers from 1: 0 marks an empty slot there.
   const int first = shape_.one_number ? shape_.lowest : 1;
-  lists_changed_ = {};
   for (int kind = 0; kind < 4; ++kind) {
     if (best_tally_[kind] == 0) continue;
     RepeatList& list = lists_[kind];
@@ -169,7 +168,6 @@ void Analysis::fill_repeat_lists() {
       if (std::find(list.slots.begin(), slots_end, n) != slots_end) continue;
       list.slots[list.next] = n;
       list.next = (list.next + 1) % shape_.slots;
-      lists_changed_[kind] = true;
     }
   }
 }
@@ -282,32 +280,27 @@ namespace {
 
 constexpr std::size_t kSuggestionWidth = 16;
 
-std::string range_suggestion(const Analysis& a) {
-  Count best = a.zeros();
-  int label = -10;
-  for (int i = 0; i < 9; ++i) {
-    if (a.ranges()[i] > best) {
-      best = a.ranges()[i];
-      label = i == 0 ? 1 : 10 * i;
-    }
-  }
-  if (a.shape().one_number) return "Any # with a" + plain(label < 0 ? 0 : label / 10 + 1);
+std::string range_suggestion(const GameShape& shape, int label) {
+  if (shape.one_number) return "Any # with a" + plain(label < 0 ? 0 : label / 10 + 1);
   if (label < 0) return "";  // no number fell in the nine ranges
   if (label == 1) return " 1 to 9";
   return plain(label) + "to" + plain(label + 9);
 }
 
-std::string fraction_suggestion(const Analysis& a) {
-  const auto& f = a.fractions();
-  if (a.shape().one_number) {
-    if (f[kHighThird] > f[kLowThird]) return "w/digits 7 to 9";
-    if (f[kLowThird] > f[kHighThird]) return "w/digits 1 to 3";
+std::string fraction_suggestion(const GameShape& shape, int part) {
+  if (shape.one_number) {
+    if (part > 0) return "w/digits 7 to 9";
+    if (part < 0) return "w/digits 1 to 3";
     return "";
   }
-  const int hi = a.shape().highest;
-  if (f[kHighQuarter] > f[kLowQuarter]) return plain(hi - hi / 4 + 1) + "to" + plain(hi);
-  if (f[kLowQuarter] > f[kHighQuarter]) return plain(1) + "to" + plain(hi / 4);
+  const int hi = shape.highest;
+  if (part > 0) return plain(hi - hi / 4 + 1) + "to" + plain(hi);
+  if (part < 0) return plain(1) + "to" + plain(hi / 4);
   return "";
+}
+
+int compared(Count high, Count low) {
+  return high > low ? 1 : high < low ? -1 : 0;
 }
 
 }  // namespace
@@ -349,43 +342,64 @@ std::string repeat_suggestion(const GameShape& shape, const std::array<RepeatLis
 
 namespace {
 
-std::string series_suggestion(const Analysis& a) {
-  // Reverse series first: a forward count wins only when strictly greater.
-  Count best = 0;
-  int kind = -1;
-  bool forward = false;
-  for (int pass = 0; pass < 2; ++pass) {
-    const auto& series = pass == 0 ? a.reverse_series() : a.forward_series();
-    for (int i = 0; i < 3; ++i) {
-      if (series[i] > best) {
-        best = series[i];
-        kind = i;
-        forward = pass == 1;
-      }
-    }
-  }
-  if (kind < 0) return "";
-  if (forward) return "any series of" + plain(kind + 3);
-  return "rev. series of" + text_form(kind + 3);
+std::string series_suggestion(int series) {
+  if (series > 0) return "any series of" + plain(series);
+  if (series < 0) return "rev. series of" + text_form(-series);
+  return "";
 }
 
-std::string sum_suggestion(const Analysis& a) {
-  if (a.median_m2() <= 0) return "";
-  return "sum =" + text_form(a.average_sum()) + (a.odd_sums() != a.even_sums() ? ", or" : "");
+std::string sum_suggestion(const SuggestionChoices& c) {
+  if (c.sum < 0) return "";
+  return "sum =" + text_form(c.sum) + (c.sum_or ? ", or" : "");
 }
 
-std::string parity_suggestion(const Analysis& a) {
-  if (a.even_sums() > a.odd_sums()) return "sum = an even #.";
-  if (a.odd_sums() > a.even_sums()) return "sum = an odd #.";
+std::string parity_suggestion(int parity) {
+  if (parity > 0) return "sum = an even #.";
+  if (parity < 0) return "sum = an odd #.";
   return "";
 }
 
 }  // namespace
 
+SuggestionChoices suggestion_choices(const Analysis& a) {
+  SuggestionChoices c;
+  // The most frequent range: the zeros count first, a later range only when strictly greater.
+  Count best = a.zeros();
+  c.range = -10;
+  for (int i = 0; i < 9; ++i) {
+    if (a.ranges()[i] > best) {
+      best = a.ranges()[i];
+      c.range = i == 0 ? 1 : 10 * i;
+    }
+  }
+  const auto& f = a.fractions();
+  c.fraction = a.shape().one_number ? compared(f[kHighThird], f[kLowThird])
+                                    : compared(f[kHighQuarter], f[kLowQuarter]);
+  // Reverse series first: a forward count wins only when strictly greater.
+  Count most = 0;
+  c.series = 0;
+  for (int i = 0; i < 3; ++i)
+    if (a.reverse_series()[i] > most) most = a.reverse_series()[i], c.series = -(i + 3);
+  for (int i = 0; i < 3; ++i)
+    if (a.forward_series()[i] > most) most = a.forward_series()[i], c.series = i + 3;
+  c.sum = a.median_m2() > 0 ? a.average_sum() : -1;
+  c.sum_or = a.odd_sums() != a.even_sums();
+  c.parity = compared(a.even_sums(), a.odd_sums());
+  return c;
+}
+
+std::array<std::string, 6> suggestion_texts(const GameShape& shape, const SuggestionChoices& c,
+                                            const std::array<RepeatList, 4>& lists) {
+  return {range_suggestion(shape, c.range),
+          fraction_suggestion(shape, c.fraction),
+          repeat_suggestion(shape, lists),
+          series_suggestion(c.series),
+          sum_suggestion(c),
+          parity_suggestion(c.parity)};
+}
+
 std::array<std::string, 6> suggestions(const Analysis& a) {
-  return {
-      range_suggestion(a),  fraction_suggestion(a), repeat_suggestion(a.shape(), a.repeat_lists()),
-      series_suggestion(a), sum_suggestion(a),      parity_suggestion(a)};
+  return suggestion_texts(a.shape(), suggestion_choices(a), a.repeat_lists());
 }
 
 }  // namespace nmx::analyze

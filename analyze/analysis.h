@@ -73,8 +73,6 @@ class Analysis {
   // 2 Rep, 3 Rep, 4 Rep, 5+ Rep at index 0 to 3, and their lists.
   const std::array<Count, 4>& repeats() const { return repeats_; }
   const std::array<RepeatList, 4>& repeat_lists() const { return lists_; }
-  // Which lists took a number in the last drawing.
-  const std::array<bool, 4>& lists_changed() const { return lists_changed_; }
   // 3, 4 and 5+ series at index 0 to 2.
   const std::array<Count, 3>& forward_series() const { return forward_; }
   const std::array<Count, 3>& reverse_series() const { return reverse_; }
@@ -102,7 +100,6 @@ class Analysis {
   std::array<Count, kFractions> fractions_{};
   std::array<Count, 4> repeats_{};
   std::array<RepeatList, 4> lists_{};
-  std::array<bool, 4> lists_changed_{};
   std::array<Count, 3> forward_{}, reverse_{};
   Count high_sum_ = 0, low_sum_;
   double total_ = 0;
@@ -128,7 +125,22 @@ std::vector<int> digits_of(double number, int digits);
 // of 0 is none).
 std::vector<int> analysed_numbers(const GameRecord& game, const DrawnNumbers& drawn);
 
+// What the suggestion rows other than the repeats show, as small values: a row's text changes only
+// with its value.
+struct SuggestionChoices {
+  int range = 0;        // the best range's label: 1, 10, 20, ..., 80; -10 for the zeros count
+  int fraction = 0;     // 1 the upper part, -1 the lower part, 0 neither
+  int series = 0;       // 3 to 5 a forward series, -3 to -5 a reverse one, 0 none
+  Count sum = -1;       // the average sum, -1 while no sum is suggested
+  bool sum_or = false;  // ", or" follows the sum: odd and even sums differ
+  int parity = 0;       // 1 even, -1 odd, 0 neither
+  bool operator==(const SuggestionChoices&) const = default;
+};
+SuggestionChoices suggestion_choices(const Analysis& a);
+
 // The six suggestions of the chart, rows 17 to 22; an empty text shows nothing.
+std::array<std::string, 6> suggestion_texts(const GameShape& shape, const SuggestionChoices& c,
+                                            const std::array<RepeatList, 4>& lists);
 std::array<std::string, 6> suggestions(const Analysis& a);
 
 // The repeated numbers suggested from the repeat lists (row 19 of the suggestions).

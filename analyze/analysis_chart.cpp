@@ -1,5 +1,6 @@
 #include "analyze/analysis_chart.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -137,29 +138,47 @@ ChartFigures::ChartFigures(const GameRecord& game)
       shown_counts_(Screen::kRows * Screen::kCols, kNotShown),
       shown_texts_(Screen::kRows * Screen::kCols) {}
 
-void ChartFigures::count(Screen& s, int row, int col, int width, Count v, bool blank) {
+const std::string& ChartFigures::number_item(int n) {
+  if (n < 0 || n > 32767) {
+    scratch_ = game_.keno() ? " " + decimal_text(n) : plain(n);
+    return scratch_;
+  }
+  if (static_cast<std::size_t>(n) >= number_items_.size()) number_items_.resize(n + 1);
+  std::string& item = number_items_[n];
+  if (item.empty()) item = game_.keno() ? " " + decimal_text(n) : plain(n);
+  return item;
+}
+
+void ChartFigures::count(Screen& s, int row, int col, int width, Count v) {
   Count& shown = shown_counts_[index(row, col)];
   if (shown == v) return;
   shown = v;
-  if (blank) {
-    s.locate(row, col);
-    s.repeat(' ', width);
-  }
   // Without the trailing blank where the plain number form would reach the next divider.
-  std::string text = plain(v);
-  if (static_cast<int>(text.size()) > width) text.pop_back();
-  s.locate(row, col);
-  s.print(std::string_view(text).substr(0, static_cast<std::size_t>(width)));
+  std::string t = plain(v);
+  if (static_cast<int>(t.size()) > width) t.pop_back();
+  text(s, row, col, width, t);
 }
 
 void ChartFigures::text(Screen& s, int row, int col, int width, std::string_view t) {
   std::string& shown = shown_texts_[index(row, col)];
+  t = t.substr(0, static_cast<std::size_t>(width));
   if (shown == t) return;
-  shown = t;
-  s.locate(row, col);
-  s.repeat(' ', width);
-  s.locate(row, col);
-  s.print(t.substr(0, static_cast<std::size_t>(width)));
+  // The field holds nothing but its text, so writing the cells that differ from the text before
+  // (and blanks where that was longer) is the field blanked and written anew. A count that grows
+  // by one mostly changes its last digit.
+  const std::size_t common = std::min(t.size(), shown.size());
+  std::size_t first = 0;
+  while (first < common && t[first] == shown[first]) ++first;
+  std::size_t end = t.size();
+  if (t.size() == shown.size())
+    while (end > first && t[end - 1] == shown[end - 1]) --end;
+  s.locate(row, col + static_cast<int>(first));
+  s.print(t.substr(first, end - first));
+  if (shown.size() > t.size()) {
+    s.locate(row, col + static_cast<int>(t.size()));
+    s.repeat(' ', static_cast<int>(shown.size() - t.size()));
+  }
+  shown.assign(t);
 }
 
 void ChartFigures::numbers_line(Screen& s, std::span<const int> drawing) {
@@ -169,7 +188,7 @@ void ChartFigures::numbers_line(Screen& s, std::span<const int> drawing) {
   const std::size_t room = static_cast<std::size_t>(78 - start + 1);
   std::string line;
   for (int n : drawing) {
-    const std::string item = game_.keno() ? " " + decimal_text(n) : plain(n);
+    const std::string& item = number_item(n);
     // A plain number form may lose its trailing blank at the end of the line.
     const std::size_t needed = item.size() - (item.back() == ' ' ? 1 : 0);
     if (line.size() + needed > room) break;
@@ -197,7 +216,7 @@ void ChartFigures::show(Screen& s, const Analysis& a, std::span<const int> drawi
   if (shows_zeros(game_) && a.zeros() > 0) count(s, 5, 46, 16, a.zeros());
   for (int k = 0; k < 4; ++k) {
     if (a.repeats()[k] > 0) count(s, 17, kRepeatCols[k], kRepeatWidths[k], a.repeats()[k]);
-    if (a.lists_changed()[k])
+    if (a.repeat_lists()[k] != shown_lists_[k])
       text(s, 18, kListCols[k], k == 0 ? 6 : 7,
            repeat_list_text(a.shape(), k, a.repeat_lists()[k]));
   }
@@ -209,9 +228,14 @@ void ChartFigures::show(Screen& s, const Analysis& a, std::span<const int> drawi
   const std::optional<Count> sums[7] = {a.high_sum(), a.low_sum(),  a.average_sum(), a.mean(),
                                         a.median(),   a.odd_sums(), a.even_sums()};
   for (int i = 0; i < 7; ++i)
-    if (sums[i]) count(s, 22, kSumCols[i], i == 0 ? 7 : 8, *sums[i], true);
-  const auto rows = suggestions(a);
-  for (int i = 0; i < 6; ++i) text(s, 17 + i, 64, 16, rows[i]);
+    if (sums[i]) count(s, 22, kSumCols[i], i == 0 ? 7 : 8, *sums[i]);
+  const SuggestionChoices choices = suggestion_choices(a);
+  if (!choices_ || *choices_ != choices || a.repeat_lists() != shown_lists_) {
+    choices_ = choices;
+    const auto rows = suggestion_texts(a.shape(), choices, a.repeat_lists());
+    for (int i = 0; i < 6; ++i) text(s, 17 + i, 64, 16, rows[i]);
+  }
+  shown_lists_ = a.repeat_lists();
 }
 
 }  // namespace nmx::analyze

@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,9 +28,8 @@ extern const std::string_view kSumHeading;
 // The ANALYSIS OF PAST DRAWINGS chart without figures: title, frame, labels and the game's name.
 void draw_chart(Screen& s, const GameRecord& game);
 
-// The figures of one chart, shown after each drawing: the counts, the drawing's numbers, the
-// repeat lists that changed, the sums and the six suggestions. A figure that did not change since
-// the drawing before is not written again, so that a long history runs fast.
+// The figures of one chart: the counts, the last drawing's numbers, the repeat lists, the sums
+// and the six suggestions. Only what changed since they were last shown is written again.
 class ChartFigures {
  public:
   explicit ChartFigures(const GameRecord& game);
@@ -38,16 +38,21 @@ class ChartFigures {
  private:
   static constexpr Count kNotShown = std::numeric_limits<Count>::min();
   static int index(int row, int col) { return (row - 1) * Screen::kCols + (col - 1); }
-  // A count in plain number form in the `width` cells from col, which are blanked first when
-  // `blank` is set (a figure that may shrink).
-  void count(Screen& s, int row, int col, int width, Count v, bool blank = false);
+  // A count in plain number form in the `width` cells from col.
+  void count(Screen& s, int row, int col, int width, Count v);
   // The `width` cells from col blanked, then the text.
   void text(Screen& s, int row, int col, int width, std::string_view t);
   void numbers_line(Screen& s, std::span<const int> drawing);
+  // How a drawn number stands on the numbers line, made once per number.
+  const std::string& number_item(int n);
 
   GameRecord game_;
   std::vector<Count> shown_counts_;
   std::vector<std::string> shown_texts_;
+  std::optional<SuggestionChoices> choices_;
+  std::array<RepeatList, 4> shown_lists_{};
+  std::vector<std::string> number_items_;
+  std::string scratch_;
 };
 
 }  // namespace nmx::analyze

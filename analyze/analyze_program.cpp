@@ -73,16 +73,31 @@ void end_analysis(Console& c, Count reviewed) {
 ReviewEnd review_drawings(Console& c, const GameRecord& game, std::span<const DrawnNumbers> history,
                           Analysis& a) {
   ChartFigures figures(game);
+  std::vector<int> numbers;
+  // The figures reach the screen every few drawings and whenever the screen can be seen: at the
+  // stop prompt and at the end. A terminal shows at most 60 pictures a second, so the user sees
+  // the same chart, and a long history does not wait for a screen written per drawing.
+  constexpr Count kDrawingsPerShow = 16;
+  bool shown = true;
+  const auto show = [&] {
+    if (!shown) figures.show(c.screen(), a, numbers);
+    shown = true;
+  };
   for (std::size_t next = 0;; ++next) {
     if (const auto k = c.poll_key(); k && *k == Key::character(key::kEsc)) {
+      show();
       const Stop stop = ask_stop(c);
       if (stop == Stop::kStartOver) return ReviewEnd::kStartOver;
       if (stop == Stop::kQuit) return ReviewEnd::kQuit;
     }
-    if (next == history.size()) return ReviewEnd::kAllReviewed;
-    const std::vector<int> numbers = analysed_numbers(game, history[next]);
+    if (next == history.size()) {
+      show();
+      return ReviewEnd::kAllReviewed;
+    }
+    numbers = analysed_numbers(game, history[next]);
     a.add(numbers);
-    figures.show(c.screen(), a, numbers);
+    shown = false;
+    if (a.drawings() % kDrawingsPerShow == 0) show();
   }
 }
 

@@ -228,19 +228,17 @@ TEST(AnalyzeProgram, PageFourShowsTheChartHeadings) {
             padded(" #       #        #        #               <        <        <"));
 }
 
-// A console on which Esc is pressed once, while the analysis runs, after its first drawing.
+// A console on which Esc is pressed once, while the analysis runs, after its first drawing: at
+// its second look at the keyboard under "Press the Esc key to stop analysis ...".
 class EscAfterTheFirstDrawing : public ScriptedConsole {
  public:
   std::optional<Key> poll_key() override {
-    if (!pressed_ && text(24, 1, 17) == "Press the Esc key" && text(3, 38, 3) == " 1 ") {
-      pressed_ = true;
-      return Key::character(key::kEsc);
-    }
+    if (text(24, 1, 17) == "Press the Esc key" && ++looks_ == 2) return Key::character(key::kEsc);
     return ScriptedConsole::poll_key();
   }
 
  private:
-  bool pressed_ = false;
+  int looks_ = 0;
 };
 
 TEST(AnalyzeProgram, EscStopsTheAnalysis) {

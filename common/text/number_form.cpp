@@ -89,9 +89,14 @@ std::string number_text(std::int16_t v) {
   int wide = v;
   return (wide < 0 ? "-" : " ") + std::to_string(std::abs(wide));
 }
+// The blank or minus sign and the digits, built in one piece: the analysis shows tens of these
+// per drawing.
 std::string number_text(std::int32_t v) {
-  const long long wide = v;
-  return (wide < 0 ? "-" : " ") + std::to_string(std::llabs(wide));
+  char text[16];
+  text[0] = v < 0 ? '-' : ' ';
+  const long long magnitude = v < 0 ? -static_cast<long long>(v) : v;
+  const auto end = std::to_chars(text + 1, text + sizeof text, magnitude).ptr;
+  return std::string(text, end);
 }
 std::string number_text(float v) {
   return (v < 0 ? "-" : " ") + decimal_text(std::fabs(v));
@@ -104,7 +109,9 @@ std::string plain_number(std::int16_t v) {
   return number_text(v) + " ";
 }
 std::string plain_number(std::int32_t v) {
-  return number_text(v) + " ";
+  std::string text = number_text(v);
+  text += ' ';
+  return text;
 }
 std::string plain_number(float v) {
   return number_text(v) + " ";
