@@ -13,9 +13,6 @@ namespace {
 
 using namespace ui::colour;
 
-constexpr unsigned char kDoubleVertical = 186, kDoubleTopT = 210, kDoubleBottomT = 208,
-                        kDoubleCross = 215;
-
 std::string one(unsigned char c) {
   return std::string(1, static_cast<char>(c));
 }
@@ -64,22 +61,12 @@ std::string position_text(const BetGame& g, double value) {
 }
 
 void draw_betting_menu(Screen& s, const WorkingConfig& config) {
-  s.colour(kGreen, kBlack);
-  s.clear();
+  ui::game_menu(s, config);
   ui::title(s, 4, 32, "\a BETTING MENU ");
-  ui::frame(s, 5, 15, 18, 66);
-  ui::divider(s, 15, 15, 66);
-  s.print_at(5, 38, kBlue, kBlack, one(kDoubleTopT));
-  for (int row = 6; row < 18; ++row) s.print_at(row, 38, kBlue, kBlack, one(kDoubleVertical));
-  s.print_at(15, 38, kBlue, kBlack, one(kDoubleCross));
-  s.print_at(18, 38, kBlue, kBlack, one(kDoubleBottomT));
-  for (int n = 1; n <= kGames; ++n)
-    ui::text(s, 5 + n, 16, number_text(static_cast<std::int16_t>(n)) + ". " + config.game(n).name);
   ui::text(s, 9, 40, "1. Enter New Bet(s)");
   ui::text(s, 11, 40, "2. Delete Bet(s) Entered");
   ui::text(s, 16, 17, "Betting action for");
   ui::text(s, 16, 40, "For selected game,");
-  ui::rule(s, 21, 1, 79);
 }
 
 void draw_betting_screen(Screen& s, const GameRecord& game, int action) {
@@ -88,23 +75,9 @@ void draw_betting_screen(Screen& s, const GameRecord& game, int action) {
   ui::title(s, 1, 34, " BETTING ");
   ui::frame(s, 5, 1, 17, 80);
   ui::divider(s, 11, 1, 80);
-  // The header frame stands on the body frame's top line.
-  s.colour(kBlue, kBlack);
-  s.locate(2, 8);
-  s.print(one(ui::box::kTopLeft));
-  s.repeat(ui::box::kHorizontal, 14);
-  s.print(one(ui::box::kTopT));
-  s.repeat(ui::box::kHorizontal, 49);
-  s.print(one(ui::box::kTopRight));
-  for (const int row : {3, 4})
-    for (const int col : {8, 23, 73}) s.print_at(row, col, kBlue, kBlack, one(ui::box::kVertical));
-  for (const int col : {8, 23, 73}) s.print_at(5, col, kBlue, kBlack, one(ui::box::kBottomT));
-  ui::text(s, 3, 10, "Game:");
-  ui::text(s, 3, 25, "Action:");
-  ui::text(s, 4, 10, game.name);
-  ui::text(s, 4, 25,
-           action == 1 ? "Choose Numbers To Bet On From Numbers Selected"
-                       : "Delete One Or More Of The Numbers Bet On");
+  ui::game_action_header(s, game.name,
+                         action == 1 ? "Choose Numbers To Bet On From Numbers Selected"
+                                     : "Delete One Or More Of The Numbers Bet On");
   ui::text(s, 6, 3, "Numbers Bet On:");
   ui::text(s, 12, 3, "Numbers Selected:");
   draw_message_rule(s);

@@ -14,33 +14,15 @@ namespace {
 
 using namespace ui::colour;
 
-constexpr unsigned char kDoubleVertical = 186, kDoubleTopT = 210, kDoubleBottomT = 208,
-                        kDoubleCross = 215;
-
-std::string one(unsigned char c) {
-  return std::string(1, static_cast<char>(c));
-}
-
 void draw_menu(Session& session) {
   Screen& s = session.screen();
-  s.colour(kGreen, kBlack);
-  s.clear();
+  ui::game_menu(s, session.config);
   ui::title(s, 4, 28, "\a ENTER/MATCH NUMBERS MENU ");
-  ui::frame(s, 5, 15, 18, 66);
-  ui::divider(s, 15, 15, 66);
-  s.colour(kBlue, kBlack);
-  s.print_at(5, 38, kBlue, kBlack, one(kDoubleTopT));
-  for (int row = 6; row < 18; ++row) s.print_at(row, 38, kBlue, kBlack, one(kDoubleVertical));
-  s.print_at(15, 38, kBlue, kBlack, one(kDoubleCross));
-  s.print_at(18, 38, kBlue, kBlack, one(kDoubleBottomT));
-  for (int n = 1; n <= kGames; ++n)
-    ui::text(s, 5 + n, 16, number_text(static_cast<std::int16_t>(n)) + ". " + session.game(n).name);
   ui::text(s, 9, 40, "1. Enter Number(s) Drawn");
   ui::text(s, 11, 40, "2. Match Number(s) Drawn");
   ui::text(s, 12, 43, "With Number(s) Bet On");
   ui::text(s, 16, 17, "Enter/match numbers");
   ui::text(s, 16, 40, "For selected game,");
-  ui::rule(s, 21, 1, 79);
 }
 
 // The game chosen, or nothing for Return (the exit prompt).

@@ -35,17 +35,6 @@ void draw_frames(Screen& s, const GameRecord& g, int action) {
   ui::frame(s, 5, 1, l.bottom_row, 80);
   ui::divider(s, l.divider_row, 1, 80);
   if (g.keno()) s.clear_row(l.bottom_row);  // its row carries the second line of numbers drawn
-  // The header frame stands on the body frame's top line.
-  s.colour(kBlue, kBlack);
-  s.locate(2, 8);
-  s.print(one(ui::box::kTopLeft));
-  s.repeat(ui::box::kHorizontal, 14);
-  s.print(one(ui::box::kTopT));
-  s.repeat(ui::box::kHorizontal, 49);
-  s.print(one(ui::box::kTopRight));
-  for (const int row : {3, 4})
-    for (const int col : {8, 23, 73}) s.print_at(row, col, kBlue, kBlack, one(ui::box::kVertical));
-  for (const int col : {8, 23, 73}) s.print_at(5, col, kBlue, kBlack, one(ui::box::kBottomT));
 }
 
 void draw_screen(Screen& s, const GameRecord& g, int action) {
@@ -53,12 +42,9 @@ void draw_screen(Screen& s, const GameRecord& g, int action) {
   s.clear();
   ui::title(s, 1, 30, action == 1 ? " ENTER NUMBERS DRAWN " : " MATCH NUMBERS DRAWN ");
   draw_frames(s, g, action);
-  ui::text(s, 3, 10, "Game:");
-  ui::text(s, 3, 25, "Action:");
-  ui::text(s, 4, 10, g.name);
-  ui::text(s, 4, 25,
-           action == 1 ? "Enter the Numbers Drawn in This Game"
-                       : "Auto-Match Numbers Drawn With Numbers Bet On");
+  ui::game_action_header(s, g.name,
+                         action == 1 ? "Enter the Numbers Drawn in This Game"
+                                     : "Auto-Match Numbers Drawn With Numbers Bet On");
   ui::text(s, 6, 3, action == 1 ? "Numbers Bet On:" : "Winners:");
   ui::rule(s, layout(action).rule_row, 1, 80);
 }

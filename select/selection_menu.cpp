@@ -12,16 +12,6 @@ using namespace ui::colour;
 
 namespace {
 
-constexpr unsigned char kDoubleBar = 186, kDoubleTopT = 210, kDoubleBottomT = 208,
-                        kDoubleCross = 215;
-
-std::string line(int n) {
-  return std::string(n, static_cast<char>(ui::box::kHorizontal));
-}
-std::string ch(unsigned char c) {
-  return std::string(1, static_cast<char>(c));
-}
-
 // A single-key answer at (row, col): a value from 1 to highest, or none for Return. The key is
 // echoed as typed; other keys ring and the prompt is asked again.
 std::optional<int> ask_number_key(Console& c, int row, int col, std::string_view prompt,
@@ -38,32 +28,14 @@ std::optional<int> ask_number_key(Console& c, int row, int col, std::string_view
 }  // namespace
 
 void draw_selection_menu(Screen& s, const WorkingConfig& config) {
-  s.colour(kGreen, kBlack);
-  s.clear();
+  ui::game_menu(s, config);
   ui::title(s, 3, 29, "\a NUMBER SELECTION MENU ");
-  s.colour(kBlue, kBlack);
-  s.print_at(
-      5, 15, kBlue, kBlack,
-      ch(ui::box::kTopLeft) + line(22) + ch(kDoubleTopT) + line(27) + ch(ui::box::kTopRight));
-  for (int r = 6; r <= 17; ++r) {
-    s.print_at(r, 15, kBlue, kBlack, ch(ui::box::kVertical));
-    s.print_at(r, 38, kBlue, kBlack, ch(kDoubleBar));
-    s.print_at(r, 66, kBlue, kBlack, ch(ui::box::kVertical));
-  }
-  s.print_at(15, 15, kBlue, kBlack,
-             ch(ui::box::kLeftT) + line(22) + ch(kDoubleCross) + line(27) + ch(ui::box::kRightT));
-  s.print_at(18, 15, kBlue, kBlack,
-             ch(ui::box::kBottomLeft) + line(22) + ch(kDoubleBottomT) + line(27) +
-                 ch(ui::box::kBottomRight));
-  for (int g = 1; g <= kGames; ++g)
-    ui::text(s, 5 + g, 16, number_text(static_cast<std::int16_t>(g)) + ". " + config.game(g).name);
   const char* const kMethods[] = {"1. Permutations", "2. Random Numbers",
                                   "3. Frequency/Probability", "4. NUMIRAX Mystery Method",
                                   "5. Analyze Past Drawings"};
   for (int i = 0; i < 5; ++i) ui::text(s, 6 + 2 * i, 40, kMethods[i]);
   ui::text(s, 16, 17, "Select numbers for");
   ui::text(s, 16, 40, "Select numbers using");
-  ui::rule(s, 21, 1, 79);
   s.colour(kGreen, kBlack);
   s.clear_row(22, 79);
   ui::text(s, 22, 18, "--> To return to Main Menu, press Return. <--");

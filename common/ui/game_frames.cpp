@@ -1,0 +1,55 @@
+#include "common/ui/game_frames.h"
+
+#include <cstdint>
+#include <string>
+
+#include "common/text/number_form.h"
+#include "common/ui/screen_conventions.h"
+
+namespace nmx::ui {
+
+namespace {
+
+using namespace colour;
+
+constexpr unsigned char kDoubleVertical = 186, kDoubleTopT = 210, kDoubleBottomT = 208,
+                        kDoubleCross = 215;
+
+std::string one(unsigned char c) {
+  return std::string(1, static_cast<char>(c));
+}
+
+}  // namespace
+
+void game_menu(Screen& s, const WorkingConfig& config) {
+  s.colour(kGreen, kBlack);
+  s.clear();
+  frame(s, 5, 15, 18, 66);
+  divider(s, 15, 15, 66);
+  s.print_at(5, 38, kBlue, kBlack, one(kDoubleTopT));
+  for (int row = 6; row < 18; ++row) s.print_at(row, 38, kBlue, kBlack, one(kDoubleVertical));
+  s.print_at(15, 38, kBlue, kBlack, one(kDoubleCross));
+  s.print_at(18, 38, kBlue, kBlack, one(kDoubleBottomT));
+  for (int n = 1; n <= kGames; ++n)
+    text(s, 5 + n, 16, number_text(static_cast<std::int16_t>(n)) + ". " + config.game(n).name);
+  rule(s, 21, 1, 79);
+}
+
+void game_action_header(Screen& s, std::string_view game_name, std::string_view action) {
+  s.colour(kBlue, kBlack);
+  s.locate(2, 8);
+  s.print(one(box::kTopLeft));
+  s.repeat(box::kHorizontal, 14);
+  s.print(one(box::kTopT));
+  s.repeat(box::kHorizontal, 49);
+  s.print(one(box::kTopRight));
+  for (const int row : {3, 4})
+    for (const int col : {8, 23, 73}) s.print_at(row, col, kBlue, kBlack, one(box::kVertical));
+  for (const int col : {8, 23, 73}) s.print_at(5, col, kBlue, kBlack, one(box::kBottomT));
+  text(s, 3, 10, "Game:");
+  text(s, 3, 25, "Action:");
+  text(s, 4, 10, game_name);
+  text(s, 4, 25, action);
+}
+
+}  // namespace nmx::ui
