@@ -391,25 +391,10 @@ std::optional<Next> betting_menu(Session& se) {
 
 // True to go back to the Betting menu, false to leave for the main menu.
 bool exit_prompt(Session& se) {
-  Console& c = se.console();
-  Screen& s = se.screen();
-  c.flush_keys();
-  s.colour(kGreen, kBlack);
-  s.clear();
-  s.show_cursor();
-  ui::item(s, 11, 10, "Press S to return to the Betting Menu, or press");
-  const Key k =
-      ui::choose_key(c,
-                     {.row = 12,
-                      .col = 1,
-                      .text = "         any other key to return to the NUMIRAX Main Menu: ",
-                      .fg = kCyan},
-                     {.accept = {}, .echo = ui::Echo::kKey});
-  if (is_key(k, 'S')) return true;
-  s.colour(kGreen, kBlack);
-  s.clear();
-  ui::text(s, 11, 20, "Returning to NUMIRAX Main Menu.");
-  ui::text(s, 12, 20, "One moment please ...");
+  if (ui::ask_s_to_return(se.console(), "Press S to return to the Betting Menu, or press",
+                          "any other key to return to the NUMIRAX Main Menu: ", ui::Echo::kKey))
+    return true;
+  ui::show_returning_to_main_menu(se.screen());
   return false;
 }
 

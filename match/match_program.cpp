@@ -76,24 +76,10 @@ std::optional<int> ask_action(Session& session, int game) {
 
 // True: back to the Enter/Match menu; false: on to the main menu.
 bool exit_prompt(Console& c) {
-  Screen& s = c.screen();
-  s.colour(kGreen, kBlack);
-  s.clear();
-  c.flush_keys();
-  s.show_cursor();
-  ui::item(s, 11, 10, "Press S to return to the Enter/Match Menu, or press");
-  const Key k =
-      ui::choose_key(c,
-                     {.row = 12,
-                      .col = 1,
-                      .text = "         any other key to return to the NUMIRAX Main Menu: ",
-                      .fg = kCyan},
-                     {.accept = {}, .echo = ui::Echo::kKey});
-  if (k == Key::character('S') || k == Key::character('s')) return true;
-  s.colour(kGreen, kBlack);
-  s.clear();
-  ui::text(s, 11, 20, "Returning to NUMIRAX Main Menu.");
-  ui::text(s, 12, 20, "One moment please ...");
+  if (ui::ask_s_to_return(c, "Press S to return to the Enter/Match Menu, or press",
+                          "any other key to return to the NUMIRAX Main Menu: ", ui::Echo::kKey))
+    return true;
+  ui::show_returning_to_main_menu(c.screen());
   return false;
 }
 

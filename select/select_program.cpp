@@ -115,18 +115,9 @@ Step work_on_game(Run& run, int game, int& method) {
 
 // The exit question: true when the user goes back to the NUMBER SELECTION MENU.
 bool ask_back_to_menu(Console& c) {
-  Screen& s = c.screen();
-  c.flush_keys();
-  s.colour(kGreen, kBlack);
-  s.clear();
-  ui::item(s, 11, 10, "Press S to return to the Number Selection Menu, or");
-  const Key k = ui::choose_key(c,
-                               {.row = 12,
-                                .col = 10,
-                                .text = "press any other key to return to the NUMIRAX Main Menu: ",
-                                .fg = kCyan},
-                               {.accept = {}, .echo = ui::Echo::kKey});
-  return k.ch == 'S' || k.ch == 's';
+  return ui::ask_s_to_return(
+      c, "Press S to return to the Number Selection Menu, or",
+      "press any other key to return to the NUMIRAX Main Menu: ", ui::Echo::kKey);
 }
 
 }  // namespace
@@ -164,10 +155,7 @@ ModuleName run(Context& context) {
     if (ask_back_to_menu(c)) continue;
     const RandomPosition at_exit =
         position_at_exit(run.position_count, run.other_draws, run.config.current_seed);
-    s.colour(kGreen, kBlack);
-    s.clear();
-    ui::text(s, 11, 20, "Returning to NUMIRAX Main Menu.");
-    ui::text(s, 12, 20, "One moment please ...");
+    ui::show_returning_to_main_menu(s);
     write_random_position(context.data, at_exit);
     return module::kMenu;
   }

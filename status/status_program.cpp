@@ -54,15 +54,11 @@ int ask_status_item(Console& c) {
 
 // True: back to the status menu; false: on to the main menu.
 bool ask_return_to_status_menu(Console& c) {
+  if (ui::ask_s_to_return(
+          c, "Press S to return to the Status Menu, or",
+          "press any other key to return to the NUMIRAX Main Menu: ", ui::Echo::kNone))
+    return true;
   Screen& s = c.screen();
-  c.flush_keys();
-  s.colour(kGreen, kBlack);
-  s.clear();
-  s.show_cursor();
-  ui::item(s, 11, 10, "Press S to return to the Status Menu, or");
-  ui::item(s, 12, 1, "         press any other key to return to the NUMIRAX Main Menu: ");
-  const Key k = c.wait_key();
-  if (k == Key::character('S') || k == Key::character('s')) return true;
   s.colour(kGreen, kBlack);
   s.clear();
   ui::text(s, 11, 10, "One moment please ... ");
