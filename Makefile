@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build executables run test install clean
+.PHONY: all build executables run test bench install clean
 
 all: build
 
@@ -28,6 +28,10 @@ run: executables
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The benchmarks (Google Benchmark), each figure with a goal shown against its baseline at the end.
+bench: build
+	$(BUILD)/numirax_bench $(BENCH_ARGS)
 
 install: executables
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

@@ -30,5 +30,3 @@ void BM_ScrollingWindow(benchmark::State& state) {
 BENCHMARK(BM_ScrollingWindow);
 
 }  // namespace
-
-BENCHMARK_MAIN();

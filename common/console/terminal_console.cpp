@@ -445,7 +445,12 @@ Key TerminalConsole::wait_key() {
 
 std::optional<Key> TerminalConsole::poll_key() {
   if (g_resumed.load()) present();
-  update_if_due();
+  // Polling again with nothing drawn since is waiting for a key: the screen is shown at once.
+  if (screen_.generation() == polled_generation_)
+    update();
+  else
+    update_if_due();
+  polled_generation_ = screen_.generation();
   wtimeout(stdscr, 0);
   for (;;) {
     wint_t code = 0;

@@ -1,0 +1,144 @@
+// The benchmarks, then each figure that has a goal against the baseline measured in the same run:
+// the machines are noisy, a ratio is not.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A benchmark's name without the settings Google Benchmark adds ("/iterations:10/manual_time").
+std::string plain_name(std::string name) {
+  for (const char* setting : {"/iterations:", "/manual_time", "/real_time"}) {
+    const std::size_t at = name.find(setting);
+    if (at == std::string::npos) continue;
+    const std::size_t end = name.find('/', at + 1);
+    name.erase(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+  return name;
+}
+
+// Keeps every run's figures for the table at the end.
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        runs_.insert_or_assign(plain_name(run.benchmark_name()), run);
+    ConsoleReporter::ReportRuns(runs);
+  }
+  // The time of one iteration in milliseconds, or a counter.
+  std::optional<double> figure(const std::string& name, const std::string& counter) const {
+    const auto it = runs_.find(name);
+    if (it == runs_.end()) return std::nullopt;
+    const Run& run = it->second;
+    if (counter.empty())
+      return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+    const auto c = run.counters.find(counter);
+    if (c == run.counters.end()) return std::nullopt;
+    return c->second.value;
+  }
+
+ private:
+  std::map<std::string, Run> runs_;
+};
+
+enum class Goal { kRatioAtMost, kAtMost, kExcessAtMost };
+
+struct Figure {
+  std::string what;
+  std::string measured, baseline, counter;  // an empty counter: the time in ms
+  Goal goal;
+  double limit;
+  std::string unit;
+};
+
+// The programs reached from the main menu, as the hand-over benchmarks name them.
+constexpr const char* kPrograms[] = {"NMX$CNFG", "N$SELECT", "NMX$BET",
+                                     "N$MATCH",  "N$STATUS", "NMX$GAME"};
+
+std::vector<Figure> figures() {
+  std::vector<Figure> list = {
+      {"start-up to the title screen", "BM_StartUpToTitleScreen", "BM_BareCursesStart", "",
+       Goal::kRatioAtMost, 2, "ms"},
+  };
+  for (const char* program : kPrograms)
+    list.push_back({std::string("hand-over NMX$MENU <-> ") + program,
+                    std::string("BM_HandOver/") + program, "BM_HandOffFiles", "",
+                    Goal::kExcessAtMost, 5, "ms"});
+  list.push_back({"hand-over N$SELECT <-> N$ANALYZ", "BM_HandOverSelectAnalyze", "BM_HandOffFiles",
+                  "", Goal::kExcessAtMost, 5, "ms"});
+  list.push_back({"a key to a new screen, bare curses (for scale)", "BM_BareCursesKeyToScreen",
+                  "BM_HandOffFiles", "", Goal::kAtMost, 1, "ms"});
+  for (const char* key : {"echo", "highlight", "page"}) {
+    const std::string name = std::string("BM_Keystroke/") + key;
+    list.push_back({std::string("keystroke (") + key + "): bytes per changed cell", name,
+                    "BM_Keystroke/repaint", "bytes/cell", Goal::kAtMost, 2, "B"});
+    list.push_back({std::string("keystroke (") + key + "): time", name, "BM_Keystroke/repaint", "",
+                    Goal::kAtMost, 1, "ms"});
+  }
+  list.push_back({"analysis chart, 32,750 drawings, headless", "BM_ChartOnScriptedConsole",
+                  "BM_BareParse", "", Goal::kRatioAtMost, 3, "ms"});
+  list.push_back({"analysis chart, live in a pty (whole process)", "BM_AnalysisLiveInProcess",
+                  "BM_BareParse", "", Goal::kAtMost, 1500, "ms"});
+  list.push_back({"analysis chart, live on a pty (in process)", "BM_ChartOnTerminal",
+                  "BM_BareParse", "", Goal::kAtMost, 1500, "ms"});
+  list.push_back({"frequency method, 32,750 drawings (read, count, lists)",
+                  "BM_ReadCountAndBuildLists", "BM_ParseHistory", "", Goal::kAtMost, 100, "ms"});
+  list.push_back({"shortening of a 32,750-drawing history", "BM_ShortenLongHistory",
+                  "BM_ParseLongHistory", "", Goal::kAtMost, 100, "ms"});
+  for (const char* program : kPrograms)
+    list.push_back({std::string("peak memory, NMX$MENU and ") + program,
+                    std::string("BM_HandOver/") + program, "BM_BareCursesStart", "peak_MB",
+                    Goal::kAtMost, 8, "MB"});
+  list.push_back({"peak memory, NMX$MENU, N$SELECT and N$ANALYZ", "BM_AnalysisLiveInProcess",
+                  "BM_BareCursesStart", "peak_MB", Goal::kAtMost, 8, "MB"});
+  return list;
+}
+
+void print_table(const KeepingReporter& runs) {
+  std::printf("\n%-50s %10s %10s %8s  %-18s %s\n", "figure", "measured", "baseline", "ratio",
+              "goal", "");
+  for (const Figure& f : figures()) {
+    const auto measured = runs.figure(f.measured, f.counter);
+    const auto baseline = runs.figure(f.baseline, f.counter);
+    if (!measured || !baseline) {
+      std::printf("%-50s %10s\n", f.what.c_str(), "not run");
+      continue;
+    }
+    const double ratio = *baseline > 0 ? *measured / *baseline : 0;
+    char goal[64];
+    bool met = false;
+    switch (f.goal) {
+      case Goal::kRatioAtMost:
+        std::snprintf(goal, sizeof goal, "ratio <= %g", f.limit);
+        met = ratio <= f.limit;
+        break;
+      case Goal::kAtMost:
+        std::snprintf(goal, sizeof goal, "<= %g %s", f.limit, f.unit.c_str());
+        met = *measured <= f.limit;
+        break;
+      case Goal::kExcessAtMost:
+        std::snprintf(goal, sizeof goal, "<= baseline + %g %s", f.limit, f.unit.c_str());
+        met = *measured - *baseline <= f.limit;
+        break;
+    }
+    std::printf("%-50s %7.2f %-2s %7.2f %-2s %8.2f  %-18s %s\n", f.what.c_str(), *measured,
+                f.unit.c_str(), *baseline, f.unit.c_str(), ratio, goal, met ? "met" : "NOT MET");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  print_table(reporter);
+  return 0;
+}
