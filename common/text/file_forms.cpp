@@ -99,7 +99,8 @@ void PrintWriter::append(const std::string& item) {
 void PrintWriter::zone_end() {
   // The next zone start beyond the current column; a file line has no width limit.
   const int zone_start = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
-  append(std::string(zone_start - column_, ' '));
+  out_.append(static_cast<std::size_t>(zone_start - column_), ' ');
+  column_ = zone_start;
 }
 
 void PrintWriter::zoned_item(const std::string& item) {

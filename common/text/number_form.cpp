@@ -82,6 +82,8 @@ std::string decimal_text(float v) {
   return rounded_text(v, kSingleDigits, 'E');
 }
 std::string decimal_text(double v) {
+  // A whole number of up to 15 digits is its digits: the histories are full of them.
+  if (std::abs(v) < 1e15 && v == std::trunc(v)) return std::to_string(static_cast<long long>(v));
   return rounded_text(v, kDoubleDigits, 'D');
 }
 
