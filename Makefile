@@ -30,7 +30,9 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # The benchmarks (Google Benchmark), each figure with a goal shown against its baseline at the end.
-bench: build
+bench:
+	@scripts/install-deps.sh bench
+	$(MAKE) build
 	$(BUILD)/numirax_bench $(BENCH_ARGS)
 
 install: executables

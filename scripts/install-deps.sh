@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# install-deps.sh run|test: makes sure the Debian packages that building NUMIRAX needs are there,
+# install-deps.sh run|test|bench: makes sure the Debian packages that building NUMIRAX needs are there,
 # installing the missing ones (as root, or through sudo), or stops with the command that would.
-# `make run` needs what the executables need; `make test` also the test tools.
+# `make run` needs what the executables need; `make test` also the test tools; `make bench` also
+# Google Benchmark.
 set -euo pipefail
 
 case "${1:-}" in
   run) packages=(cmake g++ make libncurses-dev) ;;
   test) packages=(cmake g++ make libncurses-dev libgtest-dev tmux groff-base) ;;
+  bench) packages=(cmake g++ make libncurses-dev libgtest-dev tmux groff-base libbenchmark-dev) ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac
