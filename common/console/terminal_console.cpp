@@ -445,12 +445,7 @@ Key TerminalConsole::wait_key() {
 
 std::optional<Key> TerminalConsole::poll_key() {
   if (g_resumed.load()) present();
-  // Polling again with nothing drawn since is waiting for a key: the screen is shown at once.
-  if (screen_.generation() == polled_generation_)
-    update();
-  else
-    update_if_due();
-  polled_generation_ = screen_.generation();
+  update_if_due();
   wtimeout(stdscr, 0);
   for (;;) {
     wint_t code = 0;

@@ -13,12 +13,11 @@ namespace nmx {
 // The console on the real terminal (curses). The 80x25 screen is drawn at the top-left of the
 // terminal; only cells that changed are written: at every key wait, before the console closes,
 // and while the program draws or polls at most about 60 times a second, a frame counted from the
-// last update or the last key read; a program that polls with nothing drawn since its last poll is
-// waiting for a key and is shown its screen at once. The terminal is restored on every way out: the
-// destructor, exit(), and every signal whose default ends the process, which is raised again
-// afterwards so the exit status still shows it. Ctrl-Z gives the shell its terminal; on continue
-// the program's whole mode (keypad included) is set again and the screen drawn anew. Flow control
-// is off, so Ctrl-S is a key.
+// last update or the last key read. The terminal is restored on every way out: the destructor,
+// exit(), and every signal whose default ends the process, which is raised again afterwards so the
+// exit status still shows it. Ctrl-Z gives the shell its terminal; on continue the program's whole
+// mode (keypad included) is set again and the screen drawn anew. Flow control is off, so Ctrl-S
+// is a key.
 class TerminalConsole : public Console {
  public:
   // The terminal, or nullptr with a one-line reason (not a terminal, smaller than 80x25, no
@@ -51,7 +50,6 @@ class TerminalConsole : public Console {
   std::array<Cell, Screen::kRows * Screen::kCols> shown_{};
   bool redraw_all_ = true;
   std::uint64_t presented_generation_ = 0;
-  std::uint64_t polled_generation_ = 0;  // the screen at the last poll
   std::chrono::steady_clock::time_point frame_start_{};
   int cursor_mode_ = -1;  // what curs_set was last given
 };

@@ -95,16 +95,5 @@ TEST_F(TerminalOnPty, WhatIsDrawnWhileWorkingReachesTheTerminal) {
   EXPECT_NE(pty.take().find("Filing changes and returning to DOS."), std::string::npos);
 }
 
-// A program that waits for a key by polling (the main menu) is shown its screen at once, not a
-// frame after the key that led to it.
-TEST_F(TerminalOnPty, AProgramPollingForAKeyIsShownItsScreenAtOnce) {
-  pty.type("2");
-  ASSERT_EQ(console->wait_key(), Key::character('2'));
-  console->screen().print_at(20, 15, 7, 0, "Enter a game # (1-9):");
-  EXPECT_FALSE(console->poll_key());
-  EXPECT_FALSE(console->poll_key());
-  EXPECT_NE(pty.take().find("Enter a game # (1-9):"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace nmx
