@@ -95,6 +95,7 @@ std::string DataDir::read(std::string_view name) const {
                                    " bytes long, more than any data file grows to");
   }
   std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));  // a long history is read in one piece
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);

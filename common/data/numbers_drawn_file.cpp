@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "common/data_error.h"
 #include "common/text/file_forms.h"
@@ -18,10 +19,11 @@ std::string range_text(const GameRecord& r) {
   return std::to_string(r.lowest) + " to " + std::to_string(r.highest);
 }
 
-// The drawings of the file's text, each checked against the game.
-std::vector<DrawnNumbers> parse(const std::string& text, const std::string& name,
+// The drawings of the file's text, each checked against the game. The text is taken, not copied:
+// a long history is a megabyte.
+std::vector<DrawnNumbers> parse(std::string text, const std::string& name,
                                 const GameRecord& record) {
-  PrintReader in(text, name);
+  PrintReader in(std::move(text), name);
   std::vector<DrawnNumbers> drawings;
   if (in.at_end()) return drawings;
   if (!record.configured())
@@ -29,6 +31,7 @@ std::vector<DrawnNumbers> parse(const std::string& text, const std::string& name
   while (!in.at_end()) {
     read_at("drawing " + std::to_string(drawings.size() + 1), [&] {
       DrawnNumbers drawn;
+      drawn.numbers.reserve(numbers_per_record(record));
       for (std::size_t i = 0; i < numbers_per_record(record); ++i)
         drawn.numbers.push_back(in.number());
       drawn.bonus = in.number();
@@ -89,7 +92,7 @@ void append_numbers_drawn(const DataDir& dir, int game, const GameRecord& record
   if (const std::string fault = drawn_numbers_fault(record, drawn); !fault.empty())
     throw std::invalid_argument(name + ": a drawing that the file cannot hold: " + fault);
   const std::string old_text = dir.read(name);
-  parse(old_text, name, record);
+  parse(std::string(old_text), name, record);
   dir.write(name, old_text + numbers_drawn_record_text(record, drawn));
 }
 
