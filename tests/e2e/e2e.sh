@@ -97,6 +97,46 @@ source_name_entry() {
   wait_for "Enter new name and press Return"
 }
 
+# betting_own_numbers_question GAME: from the main menu into NMX$BET, action 1 for game GAME, up
+# to the question whether the user enters numbers of their own.
+betting_own_numbers_question() {
+  keys 3
+  wait_for "game # (1-9):"
+  keys "$1"
+  wait_for "action # (1 or 2):"
+  keys 1
+  wait_for "Do you want to enter your own numbers to bet on? <N>"
+}
+
+# bet_amount_and_leave AMOUNT: at NMX$BET's question whether to save the selected numbers, yes
+# with AMOUNT, then back to the main menu. Slot 9 has Instant Winners: now and then a remark
+# waits for a key.
+bet_amount_and_leave() {
+  keys y
+  wait_for "Enter the total amount bet on all of the above numbers:  \$"
+  keys "$1" Enter
+  local i
+  for i in $(seq 100); do
+    screen | grep -qF "Instant Win!" && keys x
+    screen | grep -qF "Press S to return to the Betting Menu" && break
+    sleep 0.1
+  done
+  wait_for "Press S to return to the Betting Menu, or press"
+  keys x
+  wait_for "Enter an item number (1-7):"
+}
+
+# lotto_random_method: at the game prompt of the NUMBER SELECTION MENU, the sample Lotto game and
+# the random method, up to the question how many groups to see.
+lotto_random_method() {
+  keys 7
+  wait_for "method # (1-4):"
+  keys 2
+  wait_for "press any other key for current Method ( 2 ):"
+  keys x
+  wait_for "How many groups of 6 suggested numbers do you want to see? (Limit: 12)"
+}
+
 fresh_db() {
   mkdir -p "$work/db"
   cp -r "$dist"/. "$work/db/"

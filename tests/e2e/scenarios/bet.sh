@@ -19,19 +19,7 @@ scenario_bet_on_a_selection() {
   keys Enter
   wait_for "Do you want to SAVE (bet on) the selected numbers shown above?"
   expect_row 7 "  5  12  23  34  45  56 "
-  keys y
-  wait_for "Enter the total amount bet on all of the above numbers:  \$"
-  keys 6.00 Enter
-  # Slot 9 has Instant Winners: one time in fifty the remark waits for a key.
-  local i
-  for i in $(seq 100); do
-    screen | grep -qF "Instant Win!" && keys x
-    screen | grep -qF "Press S to return to the Betting Menu" && break
-    sleep 0.1
-  done
-  wait_for "Press S to return to the Betting Menu, or press"
-  keys x
-  wait_for "Enter an item number (1-7):"
+  bet_amount_and_leave 6.00
   local want
   want=$(printf ' 1             6 \r\n 5  12  23  34  45  56 ' | od -c)
   [ "$(od -c <"$db/SELECT7.DAT")" = "$want" ] || fail "SELECT7.DAT: $(od -c <"$db/SELECT7.DAT")"
@@ -44,12 +32,7 @@ scenario_select_then_bet() {
   start_at_main_menu "$db"
   keys 2
   wait_for "game # (1-9):"
-  keys 7
-  wait_for "method # (1-4):"
-  keys 2
-  wait_for "press any other key for current Method ( 2 ):"
-  keys x
-  wait_for "How many groups of 6 suggested numbers do you want to see? (Limit: 12)"
+  lotto_random_method
   keys 2 Enter
   wait_for "Press the Space Bar, the Return key, or the Esc key"
   keys Enter
@@ -66,29 +49,14 @@ scenario_select_then_bet() {
   read -r -a selected <<<"$(tail -c +20 "$db/SELECT7.DAT")"
   [ "${#selected[@]}" -eq 12 ] || fail "SELECT7.DAT holds ${#selected[@]} numbers: ${selected[*]}"
 
-  keys 3
-  wait_for "game # (1-9):"
-  keys 7
-  wait_for "action # (1 or 2):"
-  keys 1
-  wait_for "Do you want to enter your own numbers to bet on? <N>"
+  betting_own_numbers_question 7
   keys n
   wait_for "Press the Space Bar, the Return key, or the Esc key ..."
   keys Enter
   sleep 0.3
   keys Escape
   wait_for "Do you want to SAVE (bet on) the selected numbers shown above?"
-  keys y
-  wait_for "Enter the total amount bet on all of the above numbers:  \$"
-  keys 1 Enter
-  local i
-  for i in $(seq 100); do
-    screen | grep -qF "Instant Win!" && keys x
-    screen | grep -qF "Press S to return to the Betting Menu" && break
-    sleep 0.1
-  done
-  keys x
-  wait_for "Enter an item number (1-7):"
+  bet_amount_and_leave 1
   local want
   want=$(printf ' 1             1 \r\n'; printf ' %s ' "${selected[@]:0:6}")
   [ "$(od -c <"$db/SELECT7.DAT")" = "$(printf '%s' "$want" | od -c)" ] ||

@@ -60,12 +60,7 @@ scenario_select_random_lotto() {
     fail "saved '$values', shown '$selected'"
   keys s
   wait_for "game # (1-9):"
-  keys 7
-  wait_for "method # (1-4):"
-  keys 2
-  wait_for "press any other key for current Method ( 2 ):"
-  keys x
-  wait_for "How many groups of 6"
+  lotto_random_method
   [ "$(row 7 | grep -o '[0-9]\+' | tr '\n' ' ')" = "$selected" ] ||
     fail "row 7 is '$(row 7)', expected '$selected'"
   keys Enter

@@ -8,29 +8,12 @@ scenario_status_lotto_cycle() {
   db=$(fresh_db)
   printf ' 0             0 \r\n 1  2  3  5  12  20 ' >"$db/SELECT7.DAT"
   start_at_main_menu "$db"
-  keys 3
-  wait_for "game # (1-9):"
-  keys 7
-  wait_for "action # (1 or 2):"
-  keys 1
-  wait_for "Do you want to enter your own numbers to bet on? <N>"
+  betting_own_numbers_question 7
   keys n
   wait_for "Press the Space Bar, the Return key, or the Esc key ..."
   keys Enter
   wait_for "Do you want to SAVE (bet on) the selected numbers shown above?"
-  keys y
-  wait_for "Enter the total amount bet on all of the above numbers:  \$"
-  keys 6.00 Enter
-  # Slot 9 has Instant Winners: now and then a remark waits for a key.
-  local i
-  for i in $(seq 100); do
-    screen | grep -qF "Instant Win!" && keys x
-    screen | grep -qF "Press S to return to the Betting Menu" && break
-    sleep 0.1
-  done
-  wait_for "Press S to return to the Betting Menu, or press"
-  keys x
-  wait_for "Enter an item number (1-7):"
+  bet_amount_and_leave 6.00
 
   keys 4
   wait_for "for game # (1-9):"
