@@ -10,6 +10,7 @@
 
 #include "common/console/scripted_console.h"
 #include "common/data/empty_data_base.h"
+#include "common/testing/scenario.h"
 #include "common/testing/temp_dir.h"
 
 namespace nmx {
@@ -35,11 +36,7 @@ struct Installation {
     EXPECT_TRUE(console.script_empty());
   }
   ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
-    const std::string got = console.text(row, col, static_cast<int>(want.size()));
-    if (got == want) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "row " << row << ", column " << col << " holds \"" << got << "\"\n"
-           << console.dump();
+    return testing::screen_shows(console, row, col, want);
   }
 
   TempDir distribution;

@@ -22,6 +22,16 @@ inline std::string row_of(std::initializer_list<std::pair<int, std::string>> par
   return r;
 }
 
+// The console's screen holds `want` at (row, col); a failure shows the whole screen.
+inline ::testing::AssertionResult screen_shows(const ScriptedConsole& console, int row, int col,
+                                               std::string_view want) {
+  const std::string got = console.text(row, col, static_cast<int>(want.size()));
+  if (got == want) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "row " << row << ", column " << col << " holds \"" << got << "\"\n"
+         << console.dump();
+}
+
 struct Scenario {
   TempDir dir;
   ScriptedConsole console;
@@ -36,13 +46,8 @@ struct Scenario {
   explicit Scenario(NoFiles) {}
   Screen& screen() { return console.screen(); }
 
-  // The screen holds `want` at (row, col); a failure shows the whole screen.
   ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
-    const std::string got = console.text(row, col, static_cast<int>(want.size()));
-    if (got == want) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "row " << row << ", column " << col << " holds \"" << got << "\"\n"
-           << console.dump();
+    return screen_shows(console, row, col, want);
   }
   // Text and field colour of a cell.
   std::pair<int, int> colour(int row, int col) const {
