@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/module_table.h"
+#include "app/terminal_shell.h"
 #include "common/data/config_file.h"
 #include "common/data/hand_off_files.h"
 #include "common/testing/scenario.h"
@@ -13,6 +16,30 @@ namespace {
 
 using testing::Scenario;
 using testing::TempDir;
+
+TEST(CommonOption, HelpVersionAndRefusal) {
+  const struct {
+    const char* arg;
+    std::optional<int> status;
+    std::string out, err;
+  } cases[] = {
+      {"--help", 0, "Usage: x\n", ""},
+      {"--version", 0, "NUMIRAX " NUMIRAX_VERSION "\n", ""},
+      {"--new", 2, "", "numirax: unknown option --new; see numirax --help\n"},
+      {"-", std::nullopt, "", ""},
+      {"play", std::nullopt, "", ""},
+  };
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const std::optional<int> status = common_option("numirax", c.arg, "Usage: x\n");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.status) << c.arg;
+    EXPECT_EQ(out, c.out) << c.arg;
+    EXPECT_EQ(err, c.err) << c.arg;
+  }
+}
 
 TEST(ModuleTable, EveryProgramOfTheSystemIsThere) {
   for (const ModuleName* name :

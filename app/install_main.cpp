@@ -48,16 +48,8 @@ int main(int argc, char** argv) {
   if (argc > 2) return fail("too many arguments; see numirax-install --help");
   if (argc == 2) {
     const std::string arg = argv[1];
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::puts("NUMIRAX " NUMIRAX_VERSION);
-      return 0;
-    }
-    if (arg.size() > 1 && arg[0] == '-')
-      return fail("unknown option " + arg + "; see numirax-install --help");
+    if (const std::optional<int> status = nmx::common_option("numirax-install", arg, kUsage))
+      return *status;
     return install_into(arg);
   }
   return nmx::run_on_terminal("numirax-install", [](nmx::Console& console) {

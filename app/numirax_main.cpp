@@ -47,18 +47,10 @@ int main(int argc, char** argv) {
   bool have_dir = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::puts("NUMIRAX " NUMIRAX_VERSION);
-      return 0;
-    }
     if (arg == "--new-run") {
       new_run = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return fail("unknown option " + arg + "; see numirax --help");
+    } else if (const std::optional<int> status = nmx::common_option("numirax", arg, kUsage)) {
+      return *status;
     } else if (have_dir) {
       return fail("too many arguments; see numirax --help");
     } else {
