@@ -50,12 +50,7 @@ struct MatchRun {
   void put(const std::string& name, const std::string& bytes) const {
     sc.context.data.write(name, bytes);
   }
-  std::map<std::string, std::string> files() const {
-    std::map<std::string, std::string> all;
-    for (const auto& e : std::filesystem::directory_iterator(sc.dir.path()))
-      all[e.path().filename().string()] = file(e.path().filename().string());
-    return all;
-  }
+  std::map<std::string, std::string> files() const { return sc.dir.snapshot(); }
   ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
     return sc.shows(row, col, want);
   }

@@ -188,11 +188,7 @@ TEST(ChooseAndSave, QuestionForMoreAndSavingScreens) {
       "Unless you're sure you do NOT want to bet on new selections, save them.",
       "",
   };
-  for (int i = 0; i < 12; ++i) {
-    std::string want = kRows[i];
-    want.resize(80, ' ');
-    EXPECT_TRUE(again.shows(13 + i, 1, want));
-  }
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(again.sc.row_is(13 + i, kRows[i]));
   EXPECT_EQ(again.sc.colour(13, 1), std::pair(3, 0));
   EXPECT_EQ(again.sc.colour(14, 1), std::pair(6, 0));
   EXPECT_EQ(again.sc.colour(15, 1), std::pair(2, 0));

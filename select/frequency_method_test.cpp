@@ -46,9 +46,8 @@ struct FrequencyRun {
     sc.console.type(keys);
     EXPECT_THROW(method.first_batch(sc.console, session), ScriptExhausted);
   }
-  ::testing::AssertionResult row_is(int row, std::string want) const {
-    want.resize(80, ' ');
-    return sc.shows(row, 1, want);
+  ::testing::AssertionResult row_is(int row, const std::string& want) const {
+    return sc.row_is(row, want);
   }
   std::pair<int, int> colour(int row, int col) const { return sc.colour(row, col); }
 

@@ -59,9 +59,8 @@ struct SelectRun {
     return sc.shows(row, col, want);
   }
   // The whole row, padded with blanks to 80 columns.
-  ::testing::AssertionResult row_is(int row, std::string want) const {
-    want.resize(80, ' ');
-    return sc.shows(row, 1, want);
+  ::testing::AssertionResult row_is(int row, const std::string& want) const {
+    return sc.row_is(row, want);
   }
   // The numbers shown in columns first to last of a row.
   std::vector<double> numbers(int row, int first = 2, int last = 79) const {

@@ -49,6 +49,11 @@ struct Scenario {
   ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
     return screen_shows(console, row, col, want);
   }
+  // The whole row: `want` padded with blanks to 80 columns.
+  ::testing::AssertionResult row_is(int row, std::string want) const {
+    want.resize(Screen::kCols, ' ');
+    return shows(row, 1, want);
+  }
   // Text and field colour of a cell.
   std::pair<int, int> colour(int row, int col) const {
     const Cell cell = console.cell(row, col);
