@@ -137,6 +137,16 @@ lotto_random_method() {
   wait_for "How many groups of 6 suggested numbers do you want to see? (Limit: 12)"
 }
 
+# no_more_groups_and_save: at N$SELECT's question for more suggested groups, no more; the groups
+# taken are saved, up to the exit question.
+no_more_groups_and_save() {
+  wait_for "Do you want to see more suggested groups? <Y>"
+  keys n
+  wait_for "Do you want to SAVE the selections shown above?"
+  keys y
+  wait_for "Press S to return to the Number Selection Menu, or"
+}
+
 fresh_db() {
   mkdir -p "$work/db"
   cp -r "$dist"/. "$work/db/"

@@ -38,11 +38,7 @@ scenario_select_then_bet() {
   keys Enter
   sleep 0.3
   keys Enter
-  wait_for "Do you want to see more suggested groups? <Y>"
-  keys n
-  wait_for "Do you want to SAVE the selections shown above?"
-  keys y
-  wait_for "Press S to return to the Number Selection Menu, or"
+  no_more_groups_and_save
   keys x
   wait_for "Enter an item number (1-7):"
   local -a selected

@@ -15,11 +15,7 @@ wait_row() {
 take_the_only_group_and_save() {
   wait_for "Press the Space Bar, the Return key, or the Esc key"
   keys Enter
-  wait_for "Do you want to see more suggested groups? <Y>"
-  keys n
-  wait_for "Do you want to SAVE the selections shown above?"
-  keys y
-  wait_for "Press S to return to the Number Selection Menu, or"
+  no_more_groups_and_save
 }
 
 # Two random groups for the sample Lotto game, taken and saved; the file holds them, and they are
