@@ -1,6 +1,7 @@
 #include "select/mystery_method.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -99,7 +100,11 @@ MysteryBatch mystery_batch(const GameShape& shape, int wanted, int group_size, C
 
 namespace {
 
-void animate(Screen& s, AnimationColours& colours, CountedDraws& dice, bool one_number) {
+// Fifty rows of the animation in about a second: long enough to be seen, short enough not to wait.
+constexpr std::chrono::milliseconds kAnimationRowTime{20};
+
+void animate(Console& c, AnimationColours& colours, CountedDraws& dice, bool one_number) {
+  Screen& s = c.screen();
   s.set_window(20, 24);
   s.locate(20, 1);
   for (int round = 0; round < 10; ++round) {
@@ -117,6 +122,7 @@ void animate(Screen& s, AnimationColours& colours, CountedDraws& dice, bool one_
       s.colour(fg, bg);
       s.locate(r, 1);
       s.print(r == 22 ? std::string(80, ' ') : (r == 20 || r == 23) ? kBanner1 : kBanner2);
+      c.show_for(kAnimationRowTime);
     }
   }
   s.reset_window();
@@ -136,7 +142,7 @@ void animate(Screen& s, AnimationColours& colours, CountedDraws& dice, bool one_
 
 MethodEnd MysteryMethod::first_batch(Console& c, SelectionSession& session) {
   Screen& s = c.screen();
-  animate(s, colours_, dice_, session.shape.one_number);
+  animate(c, colours_, dice_, session.shape.one_number);
   const MysteryBatch made = mystery_batch(session.shape, session.wanted, session.group_size, dice_);
   session.suggestions = made.batch.suggestions;
   SuggestedBlock block(s, session);

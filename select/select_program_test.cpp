@@ -499,6 +499,8 @@ TEST(Mystery, ScreenAfterTheAnimation) {
   EXPECT_EQ(r.sc.colour(18, 1), std::pair(5, 0));
   EXPECT_EQ(r.numbers(13).size(), 12u);
   EXPECT_EQ(r.sc.screen().window_top(), 1);
+  // Each of the 50 rows of the animation is let be seen, a second in all.
+  EXPECT_EQ(r.sc.console.shown_for(), std::chrono::milliseconds(1000));
 }
 
 TEST(Mystery, ItsDrawsCountOnlyOnceTheRandomMethodDrewWithThisSeed) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,10 @@ class Console {
   // Bring the terminal up to date with the screen now (at a hand-over between programs); the
   // terminal does so by itself before a key is awaited and while the program draws.
   virtual void update() {}
+  // Lets the screen as it stands be seen for a moment before the program draws on, so that a
+  // sequence drawn step by step (an animation) shows as one: the terminal brings itself up to date
+  // and waits; a test console only adds up the time.
+  virtual void show_for(std::chrono::milliseconds time) = 0;
 
   // Throw away every key that is waiting.
   void flush_keys();

@@ -43,6 +43,9 @@ class ScriptedConsole : public Console {
 
   Key wait_key() override;
   std::optional<Key> poll_key() override;
+  void show_for(std::chrono::milliseconds time) override { shown_for_ += time; }
+  // The time the program let the screen be seen (show_for) in all.
+  std::chrono::milliseconds shown_for() const { return shown_for_; }
 
   int bells() const { return screen_.bells(); }
   // Row r (80 characters, CP437).
@@ -60,6 +63,7 @@ class ScriptedConsole : public Console {
   std::deque<Key> type_ahead_;
   long idle_polls_ = 0;
   std::uint64_t idle_generation_ = 0;
+  std::chrono::milliseconds shown_for_{0};
 };
 
 }  // namespace nmx

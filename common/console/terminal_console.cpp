@@ -13,6 +13,7 @@
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
+#include <thread>
 
 #include "common/console/cp437.h"
 #include "common/console/curses.h"
@@ -357,6 +358,11 @@ TerminalConsole::~TerminalConsole() {
 
 void TerminalConsole::update() {
   if (screen_.generation() != presented_generation_) present();
+}
+
+void TerminalConsole::show_for(std::chrono::milliseconds time) {
+  update();
+  std::this_thread::sleep_for(time);
 }
 
 void TerminalConsole::update_if_due() {

@@ -36,6 +36,7 @@ class TerminalConsole : public Console {
   // Bring the terminal up to date with the screen now.
   void present();
   void update() override;
+  void show_for(std::chrono::milliseconds time) override;
 
   static constexpr std::chrono::milliseconds kFrame{16};
 
