@@ -46,9 +46,12 @@ bool start_over_after_analysis(Console& c, const DataDir& data, int game_number,
                                const GameRecord& game, Count& reviewed) {
   draw_chart(c.screen(), game);
   begin_analysis(c);
-  const std::vector<DrawnNumbers> history = read_numbers_drawn(data, game_number, game);
+  // Read as reviewed, so that a long history is never held whole.
+  NumbersDrawnReader history(data, game_number, game);
   Analysis a(shape_of(game));
-  if (review_drawings(c, game, history, a) == ReviewEnd::kStartOver) return true;
+  if (review_drawings(
+          c, game, [&] { return history.next(); }, a) == ReviewEnd::kStartOver)
+    return true;
   reviewed = a.drawings();
   return false;
 }
@@ -72,6 +75,13 @@ void end_analysis(Console& c, Count reviewed) {
 
 ReviewEnd review_drawings(Console& c, const GameRecord& game, std::span<const DrawnNumbers> history,
                           Analysis& a) {
+  std::size_t next = 0;
+  return review_drawings(
+      c, game, [&] { return next < history.size() ? &history[next++] : nullptr; }, a);
+}
+
+ReviewEnd review_drawings(Console& c, const GameRecord& game, const NextDrawing& next_drawing,
+                          Analysis& a) {
   ChartFigures figures(game);
   std::vector<int> numbers;
   // The figures reach the screen every few drawings and whenever the screen can be seen: at the
@@ -83,18 +93,19 @@ ReviewEnd review_drawings(Console& c, const GameRecord& game, std::span<const Dr
     if (!shown) figures.show(c.screen(), a, numbers);
     shown = true;
   };
-  for (std::size_t next = 0;; ++next) {
+  for (;;) {
     if (const auto k = c.poll_key(); k && *k == Key::character(key::kEsc)) {
       show();
       const Stop stop = ask_stop(c);
       if (stop == Stop::kStartOver) return ReviewEnd::kStartOver;
       if (stop == Stop::kQuit) return ReviewEnd::kQuit;
     }
-    if (next == history.size()) {
+    const DrawnNumbers* drawn = next_drawing();
+    if (drawn == nullptr) {
       show();
       return ReviewEnd::kAllReviewed;
     }
-    numbers = analysed_numbers(game, history[next]);
+    numbers = analysed_numbers(game, *drawn);
     a.add(numbers);
     shown = false;
     if (a.drawings() % kDrawingsPerShow == 0) show();

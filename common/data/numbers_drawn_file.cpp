@@ -19,27 +19,12 @@ std::string range_text(const GameRecord& r) {
   return std::to_string(r.lowest) + " to " + std::to_string(r.highest);
 }
 
-// The drawings of the file's text, each checked against the game. The text is taken, not copied:
-// a long history is a megabyte.
+// The drawings of the file's text, each checked against the game.
 std::vector<DrawnNumbers> parse(std::string text, const std::string& name,
                                 const GameRecord& record) {
-  PrintReader in(std::move(text), name);
+  NumbersDrawnReader reader(std::move(text), name, record);
   std::vector<DrawnNumbers> drawings;
-  if (in.at_end()) return drawings;
-  if (!record.configured())
-    throw DataError(name, "holds drawings of a game that is not configured");
-  while (!in.at_end()) {
-    read_at("drawing " + std::to_string(drawings.size() + 1), [&] {
-      DrawnNumbers drawn;
-      drawn.numbers.reserve(numbers_per_record(record));
-      for (std::size_t i = 0; i < numbers_per_record(record); ++i)
-        drawn.numbers.push_back(in.number());
-      drawn.bonus = in.number();
-      if (const std::string fault = drawn_numbers_fault(record, drawn); !fault.empty())
-        throw DataError(name, fault);
-      drawings.push_back(std::move(drawn));
-    });
-  }
+  while (const DrawnNumbers* drawn = reader.next()) drawings.push_back(*drawn);
   return drawings;
 }
 
@@ -70,6 +55,31 @@ std::string drawn_numbers_fault(const GameRecord& r, const DrawnNumbers& drawn) 
   if (b != std::floor(b) || (b != 0 && (b < r.lowest || b > r.highest)))
     return "the Bonus Number is " + decimal_text(b) + ", not 0 or " + range_text(r);
   return "";
+}
+
+NumbersDrawnReader::NumbersDrawnReader(const DataDir& dir, int game, const GameRecord& record)
+    : NumbersDrawnReader(dir.read(numbers_drawn_file_name(game)), numbers_drawn_file_name(game),
+                         record) {}
+
+NumbersDrawnReader::NumbersDrawnReader(std::string text, std::string file_name,
+                                       const GameRecord& record)
+    : in_(std::move(text), std::move(file_name)), record_(record) {
+  if (!in_.at_end() && !record_.configured())
+    throw DataError(in_.file_name(), "holds drawings of a game that is not configured");
+}
+
+const DrawnNumbers* NumbersDrawnReader::next() {
+  if (in_.at_end()) return nullptr;
+  read_at("drawing " + std::to_string(read_ + 1), [&] {
+    drawn_.numbers.clear();
+    for (std::size_t i = 0; i < numbers_per_record(record_); ++i)
+      drawn_.numbers.push_back(in_.number());
+    drawn_.bonus = in_.number();
+    if (const std::string fault = drawn_numbers_fault(record_, drawn_); !fault.empty())
+      throw DataError(in_.file_name(), fault);
+  });
+  ++read_;
+  return &drawn_;
 }
 
 std::vector<DrawnNumbers> read_numbers_drawn(const DataDir& dir, int game,

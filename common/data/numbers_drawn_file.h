@@ -11,6 +11,7 @@
 
 #include "common/data/data_dir.h"
 #include "common/data/game_record.h"
+#include "common/text/file_forms.h"
 
 namespace nmx {
 
@@ -37,6 +38,22 @@ std::string drawn_numbers_fault(const GameRecord& record, const DrawnNumbers& dr
 // short, a value that drawn_numbers_fault refuses, drawings in the file of a slot not configured.
 std::vector<DrawnNumbers> read_numbers_drawn(const DataDir& dir, int game,
                                              const GameRecord& record);
+// The same drawings one at a time, checked the same way, for a reader that needs each only once:
+// a history of 32,750 drawings is never held whole. The pointer stays valid until the next call.
+class NumbersDrawnReader {
+ public:
+  NumbersDrawnReader(const DataDir& dir, int game, const GameRecord& record);
+  NumbersDrawnReader(std::string text, std::string file_name, const GameRecord& record);
+  // The next drawing, or nullptr at the end of the file.
+  const DrawnNumbers* next();
+
+ private:
+  PrintReader in_;
+  GameRecord record_;
+  std::size_t read_ = 0;
+  DrawnNumbers drawn_;
+};
+
 // A new data base holds no drawing.
 inline std::string empty_numbers_drawn_text() {
   return "";

@@ -71,6 +71,21 @@ TEST(NumbersDrawnFileTest, RefusesTornAndImpossibleRecordsAndAppendsNothingToThe
   }
 }
 
+// One drawing at a time: the drawings before a damaged one are given out, then the fault is the
+// same as reading the file whole.
+TEST(NumbersDrawnFileTest, TheReaderGivesDrawingsOneByOneUpToADamagedOne) {
+  const GameRecord lotto = lotto_game().record;
+  TestDataDir t;
+  t.put("NMX$WIN3.DAT", crlf({" 1  2  3  4  5  6  0 ", " 7  8  9  10  11  12  13 ", " 1  2 "}));
+  NumbersDrawnReader reader(t.dir(), 3, lotto);
+  EXPECT_EQ(*reader.next(), (DrawnNumbers{{1, 2, 3, 4, 5, 6}, 0}));
+  EXPECT_EQ(*reader.next(), (DrawnNumbers{{7, 8, 9, 10, 11, 12}, 13}));
+  EXPECT_STREQ(error_of([&] { reader.next(); }).what(),
+               "NMX$WIN3.DAT: drawing 3: ends too early, expected a number");
+  t.put("NMX$WIN3.DAT", "");
+  EXPECT_EQ(NumbersDrawnReader(t.dir(), 3, lotto).next(), nullptr);
+}
+
 TEST(NumbersDrawnFileTest, ShorteningKeepsTheDrawingsFromThe16000thNumberOnZoned) {
   TestDataDir t;
   const GameRecord lotto = lotto_game().record;
