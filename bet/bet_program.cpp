@@ -35,44 +35,21 @@ bool is_key(Key k, char upper) {
 
 // The game chosen, or nothing for Return.
 std::optional<int> ask_game(Session& se) {
-  Screen& s = se.screen();
-  for (;;) {
-    s.colour(kGreen, kBlack);
-    s.clear_row(22);
-    ui::text(s, 22, 18, "--> To return to Main Menu, press Return. <--");
-    s.clear_row(20);
-    ui::item(s, 20, 7, "Enter the number of the game for which you want to make/change bets.");
-    s.print_at(17, 17, kGreen, kBlack, std::string(17, ' '));
-    s.show_cursor();
-    const Key k = ui::choose_key(
-        se.console(), {.row = 17, .col = 17, .text = "game # (1-9): "},
-        {.accept = [](Key key) { return ui::is_return(key) || ui::key_value(key) > 0; },
-         .echo = ui::Echo::kKey});
-    if (ui::is_return(k)) return std::nullopt;
-    const int n = ui::key_value(k);
-    if (BetGame(se.config.game(n)).unit() > 0) return n;
-    s.bell();
-    s.print_at(19, 14, kWhite, kRed, " Game" + int_text(n) + "is not configured ");
-  }
+  return ui::ask_menu_game(
+      se.console(),
+      {.explanation_col = 7,
+       .explanation = "Enter the number of the game for which you want to make/change bets.",
+       .note = {},
+       .prompt = "game # (1-9): ",
+       .blanks = 17,
+       .configured = [&se](int n) { return BetGame(se.config.game(n)).unit() > 0; }});
 }
 
 // The action chosen for the game, or nothing for Return.
 std::optional<int> ask_action(Session& se, int game) {
-  Screen& s = se.screen();
-  s.print_at(19, 1, kGreen, kBlack, std::string(39, ' '));
-  ui::text(s, 22, 18, "To select a different game, just press Return.");
-  s.colour(kGreen, kBlack);
-  s.clear_row(20);
-  ui::item(s, 20, 3,
-           "Enter the number of the action to be taken on bets for game " +
-               se.config.game(game).name + ".");
-  s.show_cursor();
-  const Key k =
-      ui::choose_key(se.console(), {.row = 17, .col = 40, .text = "action # (1 or 2): "},
-                     {.accept = [](Key key) { return ui::is_return(key) || ui::values(1, 2)(key); },
-                      .echo = ui::Echo::kKey});
-  if (ui::is_return(k)) return std::nullopt;
-  return ui::key_value(k);
+  return ui::ask_menu_action(se.console(), 3,
+                             "Enter the number of the action to be taken on bets for game " +
+                                 se.config.game(game).name + ".");
 }
 
 // ---- the BETTING screen ----

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/data/hand_off_files.h"
-#include "common/text/number_form.h"
 #include "common/ui/ui.h"
 #include "match/numbers_drawn.h"
 
@@ -27,51 +26,21 @@ void draw_menu(Session& session) {
 
 // The game chosen, or nothing for Return (the exit prompt).
 std::optional<int> ask_game(Session& session) {
-  Console& c = session.console();
-  Screen& s = session.screen();
-  for (;;) {
-    s.colour(kGreen, kBlack);
-    s.clear_row(22);
-    ui::text(s, 22, 18, "--> To return to Main Menu, press Return. <--");
-    ui::text(s, 23, 1,
-             "    (To enter dollar amounts won, select Item 5 on the NUMIRAX Main Menu.)");
-    s.colour(kGreen, kBlack);
-    s.clear_row(20);
-    ui::item(s, 20, 5, "Enter the number of the game for which you want to enter/match numbers.");
-    s.print_at(17, 17, kGreen, kBlack, std::string(21, ' '));
-    const Key k = ui::choose_key(c, {.row = 17, .col = 17, .text = "for game # (1-9): "},
-                                 {.accept = {}, .echo = ui::Echo::kKey});
-    if (ui::is_return(k)) return std::nullopt;
-    const int game = ui::key_value(k);
-    if (game == 0) {
-      s.bell();
-      continue;
-    }
-    if (session.game(game).configured()) return game;
-    s.print_at(19, 14, kWhite, kRed,
-               "\a Game" + plain_number(static_cast<std::int16_t>(game)) + "is not configured ");
-  }
+  return ui::ask_menu_game(
+      session.console(),
+      {.explanation_col = 5,
+       .explanation = "Enter the number of the game for which you want to enter/match numbers.",
+       .note = "    (To enter dollar amounts won, select Item 5 on the NUMIRAX Main Menu.)",
+       .prompt = "for game # (1-9): ",
+       .blanks = 21,
+       .configured = [&session](int n) { return session.game(n).configured(); }});
 }
 
 // The action chosen (1 or 2), or nothing for Return (back to the game prompt).
 std::optional<int> ask_action(Session& session, int game) {
-  Console& c = session.console();
-  Screen& s = session.screen();
-  s.print_at(19, 1, kGreen, kBlack, std::string(39, ' '));
-  ui::text(s, 22, 18, "To select a different game, just press Return.");
-  s.colour(kGreen, kBlack);
-  s.clear_row(20);
-  ui::item(s, 20, 9,
-           "Enter the number of the action to be taken for game " + session.game(game).name + ".");
-  for (;;) {
-    s.print_at(17, 40, kGreen, kBlack, std::string(22, ' '));
-    const Key k = ui::choose_key(c, {.row = 17, .col = 40, .text = "action # (1 or 2): "},
-                                 {.accept = {}, .echo = ui::Echo::kKey});
-    if (ui::is_return(k)) return std::nullopt;
-    const int action = ui::key_value(k);
-    if (action == 1 || action == 2) return action;
-    s.bell();
-  }
+  return ui::ask_menu_action(
+      session.console(), 9,
+      "Enter the number of the action to be taken for game " + session.game(game).name + ".");
 }
 
 // True: back to the Enter/Match menu; false: on to the main menu.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text/number_form.h"
+#include "common/ui/choice.h"
 #include "common/ui/screen_conventions.h"
 
 namespace nmx::ui {
@@ -33,6 +34,46 @@ void game_menu(Screen& s, const WorkingConfig& config) {
   for (int n = 1; n <= kGames; ++n)
     text(s, 5 + n, 16, number_text(static_cast<std::int16_t>(n)) + ". " + config.game(n).name);
   rule(s, 21, 1, 79);
+}
+
+std::optional<int> ask_menu_game(Console& c, const GameQuestion& q) {
+  Screen& s = c.screen();
+  for (;;) {
+    s.colour(kGreen, kBlack);
+    s.clear_row(22);
+    text(s, 22, 18, "--> To return to Main Menu, press Return. <--");
+    if (!q.note.empty()) text(s, 23, 1, q.note);
+    s.colour(kGreen, kBlack);
+    s.clear_row(20);
+    item(s, 20, q.explanation_col, q.explanation);
+    s.print_at(17, 17, kGreen, kBlack, std::string(static_cast<std::size_t>(q.blanks), ' '));
+    s.show_cursor();
+    const Key k =
+        choose_key(c, {.row = 17, .col = 17, .text = q.prompt},
+                   {.accept = [](Key key) { return is_return(key) || key_value(key) > 0; },
+                    .echo = Echo::kKey});
+    if (is_return(k)) return std::nullopt;
+    const int game = key_value(k);
+    if (q.configured(game)) return game;
+    s.print_at(19, 14, kWhite, kRed,
+               "\a Game" + plain_number(static_cast<std::int16_t>(game)) + "is not configured ");
+  }
+}
+
+std::optional<int> ask_menu_action(Console& c, int explanation_col, std::string_view explanation) {
+  Screen& s = c.screen();
+  s.print_at(19, 1, kGreen, kBlack, std::string(39, ' '));
+  text(s, 22, 18, "To select a different game, just press Return.");
+  s.colour(kGreen, kBlack);
+  s.clear_row(20);
+  item(s, 20, explanation_col, explanation);
+  s.print_at(17, 40, kGreen, kBlack, std::string(22, ' '));
+  s.show_cursor();
+  const Key k = choose_key(
+      c, {.row = 17, .col = 40, .text = "action # (1 or 2): "},
+      {.accept = [](Key key) { return is_return(key) || values(1, 2)(key); }, .echo = Echo::kKey});
+  if (is_return(k)) return std::nullopt;
+  return key_value(k);
 }
 
 void game_action_header(Screen& s, std::string_view game_name, std::string_view action) {

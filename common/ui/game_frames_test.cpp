@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,63 @@ TEST(GameFrames, HeaderOnTheBodyFrame) {
   EXPECT_EQ(con.row(5), bottom);
   EXPECT_EQ(con.cell(5, 23).fg, ui::colour::kBlue);
   EXPECT_EQ(con.cell(4, 25).fg, ui::colour::kGreen);
+}
+
+// The game question of a menu whose games 1 and 2 are configured.
+TEST(GameFrames, GameQuestion) {
+  const struct {
+    const char* keys;
+    std::optional<int> game;
+    std::string row_17, row_19;
+    int bells;
+  } cases[] = {
+      {"2", 2, "game # (1-9): 2", "", 0},
+      {"\r", std::nullopt, "game # (1-9): ", "", 0},
+      {"0x1", 1, "game # (1-9): 1", "", 2},
+      {"51", 1, "game # (1-9): 1", " Game 5 is not configured ", 1},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole con(c.keys);
+    con.screen().print_at(17, 17, 2, 0, "left over text");
+    const std::optional<int> game =
+        ui::ask_menu_game(con, {.explanation_col = 7,
+                                .explanation = "Enter the game.",
+                                .note = "(a note)",
+                                .prompt = "game # (1-9): ",
+                                .blanks = 17,
+                                .configured = [](int n) { return n <= 2; }});
+    EXPECT_EQ(game, c.game) << c.keys;
+    EXPECT_EQ(con.row(17), row_of({{17, c.row_17}})) << c.keys;
+    EXPECT_EQ(con.row(19), row_of({{14, c.row_19}})) << c.keys;
+    EXPECT_EQ(con.row(20), row_of({{7, "Enter the game."}}));
+    EXPECT_EQ(con.row(22), row_of({{18, "--> To return to Main Menu, press Return. <--"}}));
+    EXPECT_EQ(con.row(23), row_of({{1, "(a note)"}}));
+    EXPECT_EQ(con.bells(), c.bells) << c.keys;
+  }
+}
+
+TEST(GameFrames, ActionQuestion) {
+  const struct {
+    const char* keys;
+    std::optional<int> action;
+    std::string row_17;
+    int bells;
+  } cases[] = {
+      {"1", 1, "action # (1 or 2): 1", 0},
+      {"30x2", 2, "action # (1 or 2): 2", 3},
+      {"\r", std::nullopt, "action # (1 or 2): ", 0},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole con(c.keys);
+    con.screen().print_at(19, 14, 7, 4, " Game 5 is not configured ");
+    const std::optional<int> action = ui::ask_menu_action(con, 9, "Enter the action.");
+    EXPECT_EQ(action, c.action) << c.keys;
+    EXPECT_EQ(con.row(17), row_of({{40, c.row_17}})) << c.keys;
+    EXPECT_EQ(con.row(19), row_of({}));
+    EXPECT_EQ(con.row(20), row_of({{9, "Enter the action."}}));
+    EXPECT_EQ(con.row(22), row_of({{18, "To select a different game, just press Return."}}));
+    EXPECT_EQ(con.bells(), c.bells) << c.keys;
+  }
 }
 
 }  // namespace
