@@ -114,10 +114,7 @@ ReviewEnd review_drawings(Console& c, const GameRecord& game, const NextDrawing&
 
 ModuleName run(Context& context) {
   Console& c = context.console;
-  Screen& s = c.screen();
-  s.colour(kGreen, kBlack);
-  s.clear();
-  s.show_cursor();
+  ui::start_screen(c.screen(), ui::StartColour::kGreenOnBlack);
   const WorkingConfig config = read_chain_file(context.data);
   const int game_number = read_analysis_game(context.data);
   const GameRecord& game = config.game(game_number);
