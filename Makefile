@@ -38,5 +38,10 @@ bench:
 install: executables
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
+# The long checks, in builds of their own; each helper adds one line.
+ASAN_BUILD ?= build-asan
+stress:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" && cmake --build $(ASAN_BUILD) -j$(JOBS) --target numirax_random_keys && tests/stress/random_keys.sh $(ASAN_BUILD)/tests/stress/numirax_random_keys 1000000
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -62,18 +62,22 @@ std::optional<Key> ScriptedConsole::poll_key() {
   return std::nullopt;
 }
 
-std::string ScriptedConsole::dump() const {
+std::string screen_dump(const Screen& screen) {
   std::string out;
   for (int r = 1; r <= Screen::kRows; ++r) {
-    std::string line = screen_.row_text(r);
+    std::string line = screen.row_text(r);
     line.erase(line.find_last_not_of(' ') + 1);
     char number[8];
     std::snprintf(number, sizeof number, "%2d|", r);
     out += number + cp437_to_utf8(line) + "\n";
   }
-  out += "cursor at row " + std::to_string(screen_.row()) + ", column " +
-         std::to_string(screen_.col()) + (screen_.cursor().visible ? "" : " (hidden)") + "\n";
+  out += "cursor at row " + std::to_string(screen.row()) + ", column " +
+         std::to_string(screen.col()) + (screen.cursor().visible ? "" : " (hidden)") + "\n";
   return out;
+}
+
+std::string ScriptedConsole::dump() const {
+  return screen_dump(screen_);
 }
 
 }  // namespace nmx

@@ -22,6 +22,9 @@ class ScriptExhausted : public std::runtime_error {
 // wait_key sees them, so the flush before a prompt does not throw them away. Keys queued with
 // type_ahead are already waiting in the keyboard buffer: poll_key sees them and flush_keys discards
 // them; wait_key takes them before the script.
+// All 25 rows as UTF-8 with row numbers, and the cursor, for failure messages.
+std::string screen_dump(const Screen& screen);
+
 class ScriptedConsole : public Console {
  public:
   // A program that polls this many times in a row while nothing arrives and nothing changes on the
