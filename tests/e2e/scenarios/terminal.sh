@@ -13,26 +13,53 @@ terminal_restored() {
   done
 }
 
-# program_pid: the numirax process of the pane.
+# wait_restored: the pane shows the shell's terminal again. tmux reads what the program wrote at
+# its end a moment after the program is gone, more so on a busy machine: wait for it.
+wait_restored() {
+  local i
+  for i in $(seq 100); do
+    [ "$(tmux -L "$socket" display -p -t e2e '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')" = "0 1 0" ] &&
+      break
+    sleep 0.1
+  done
+  terminal_restored
+}
+
+# new_server: the pane's tmux server ended and a new one named for the next start: a new server
+# may not start under the name of one that is still ending.
+new_server() {
+  tmux -L "$socket" kill-server >/dev/null 2>&1
+  socket="$first_socket-$((++servers))"
+  rm -f "$work/status" "$work/stderr"
+}
+first_socket=$socket
+servers=0
+
+# program_pid [NAME]: the process NAME (numirax) of the pane.
 program_pid() {
-  pgrep -P "$(tmux -L "$socket" display -p -t e2e '#{pane_pid}')" -x numirax
+  pgrep -P "$(tmux -L "$socket" display -p -t e2e '#{pane_pid}')" -x "${1:-numirax}"
+}
+
+# signal_ends SIG [NAME]: SIG sent to the program NAME (numirax) of the pane ends it with the
+# signal's exit status, and the terminal is given back.
+signal_ends() {
+  local pid status name=${2:-numirax}
+  pid=$(program_pid "$name") || fail "no $name process in the pane"
+  kill -s "$1" "$pid"
+  status=$(wait_exit)
+  [ "$status" -eq $((128 + $(kill -l "$1"))) ] || fail "$name, SIG$1: exit status $status"
+  wait_restored
 }
 
 # Every signal whose default ends the process gives the terminal back, and the exit status still
 # shows the signal.
 scenario_signals_restore_the_terminal() {
-  local db sig status
+  local db sig
   db=$(fresh_db)
-  local first_socket=$socket
   for sig in TERM INT HUP USR1 ALRM PIPE; do
-    tmux -L "$socket" kill-server >/dev/null 2>&1
-    socket="$first_socket-$sig"  # a server of its own: a new one may not start while one ends
-    rm -f "$work/status"
+    new_server
     start_at_main_menu "$db"
-    kill -s "$sig" "$(program_pid)"
-    status=$(wait_exit)
-    [ "$status" -eq $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig: exit status $status"
-    terminal_restored
+    signal_ends "$sig"
   done
 }
 
@@ -53,7 +80,7 @@ scenario_suspend_and_resume() {
   source_name_entry 3
   keys C-z
   wait_for "Stopped"
-  terminal_restored
+  wait_restored
   keys "fg" Enter
   wait_for "CONFIGURATION OF SEED AND PERMUTATION DATA"
   keys Up
