@@ -1,6 +1,8 @@
 #include "select/select_program.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "common/data/analysis_file.h"
 #include "common/data/hand_off_files.h"
@@ -38,7 +40,7 @@ struct Run {
   AnimationColours colours;  // of the Mystery Method's animation
 };
 
-// The methods built so far; the others show a notice.
+// The four ways of suggesting numbers, by the number the method question takes.
 std::unique_ptr<SuggestionMethod> make_method(Run& run, int method, const GameShape& shape) {
   switch (method) {
     case kPermutations:
@@ -50,20 +52,8 @@ std::unique_ptr<SuggestionMethod> make_method(Run& run, int method, const GameSh
       return std::make_unique<FrequencyMethod>(run.context.data, run.config);
     case kMystery:
       return std::make_unique<MysteryMethod>(run.random, run.other_draws, run.colours);
-    default:
-      return nullptr;
   }
-}
-
-void not_ready_notice(Console& c) {
-  Screen& s = c.screen();
-  s.colour(kGreen, kBlack);
-  s.clear_row(18);
-  ui::press_any_key(
-      c, {.row = 18,
-          .col = 1,
-          .text = "\aThis method is not ready yet.  Press any key to choose another ... ",
-          .fg = kRed});
+  throw std::logic_error("there is no selection method " + std::to_string(method));
 }
 
 // Steps 9 to 11 and the method: the selections of the game, the questions, the suggestions, the
@@ -86,10 +76,6 @@ Step work_on_game(Run& run, int game, int& method) {
     }
     show_line = false;
     auto suggester = make_method(run, method, shape);
-    if (!suggester) {
-      not_ready_notice(c);
-      continue;
-    }
     SelectionSession session = new_session(game, record.name, shape);
     const Selections file = read_selections_file(context.data, game, record);
     std::copy(file.values.begin(), file.values.end(), session.selections.begin());
