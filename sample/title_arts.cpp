@@ -64,6 +64,7 @@ void show_art(Screen& s, int game, int row) {
 }
 
 void pause_one_second(Console& c, Clock& clock) {
+  c.update();  // what the pause is for is seen from its start, not a frame later
   const double start = clock.seconds_since_midnight();
   for (;;) {
     double elapsed = clock.seconds_since_midnight() - start;
