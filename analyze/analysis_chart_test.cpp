@@ -7,18 +7,15 @@
 
 #include "common/console/cp437.h"
 #include "common/testing/data_test_support.h"
+#include "common/testing/scenario.h"
 
 namespace nmx::analyze {
 namespace {
 
+using testing::padded_utf8;
+
 std::string row_of(const Screen& s, int r) {
   return cp437_to_utf8(s.row_text(r));
-}
-
-std::string padded(std::string utf8) {
-  std::string cp437 = utf8_to_cp437(utf8);
-  cp437.resize(Screen::kCols, ' ');
-  return cp437_to_utf8(cp437);
 }
 
 GameRecord lotto_with_bonus() {
@@ -56,7 +53,7 @@ TEST(AnalysisChart, LayoutBeforeTheFirstDrawing) {
   // clang-format on
   Screen s;
   draw_chart(s, lotto_with_bonus());
-  for (int r = 1; r <= Screen::kRows; ++r) EXPECT_EQ(row_of(s, r), padded(kRows[r - 1])) << r;
+  for (int r = 1; r <= Screen::kRows; ++r) EXPECT_EQ(row_of(s, r), padded_utf8(kRows[r - 1])) << r;
   const auto colour = [&](int r, int c) { return std::pair{s.at(r, c).fg, s.at(r, c).bg}; };
   EXPECT_EQ(colour(1, 27), (std::pair<std::uint8_t, std::uint8_t>{7, 4}));
   EXPECT_EQ(colour(2, 1), (std::pair<std::uint8_t, std::uint8_t>{1, 0}));
@@ -111,7 +108,7 @@ TEST(AnalysisChart, NumbersLineOfEachKind) {
     Analysis a(shape_of(c.game));
     a.add(c.drawing);
     ChartFigures(c.game).show(s, a, c.drawing);
-    EXPECT_EQ(row_of(s, 5), padded(c.row)) << c.what;
+    EXPECT_EQ(row_of(s, 5), padded_utf8(c.row)) << c.what;
   }
 }
 
@@ -126,13 +123,16 @@ TEST(AnalysisChart, LargeCountsStayInTheirCells) {
   ChartFigures(game).show(s, a, drawing);
   EXPECT_EQ(
       row_of(s, 3),
-      padded("║ Game: Lotto 6/49        │Drawings:  32750          │ #'s Drawn:  229250      ║"));
+      padded_utf8(
+          "║ Game: Lotto 6/49        │Drawings:  32750          │ #'s Drawn:  229250      ║"));
   EXPECT_EQ(
       row_of(s, 9),
-      padded("║ 229250│        │        │        │        │        │        │        │       ║"));
+      padded_utf8(
+          "║ 229250│        │        │        │        │        │        │        │       ║"));
   EXPECT_EQ(
       row_of(s, 17),
-      padded("║ 7     │ 7      │ 7      │ 229222 │>       │>       │> 32750 │ 1 to 9         ║"));
+      padded_utf8(
+          "║ 7     │ 7      │ 7      │ 229222 │>       │>       │> 32750 │ 1 to 9         ║"));
 }
 
 // A sum that shrinks replaces the wider one before it whole.
@@ -151,7 +151,8 @@ TEST(AnalysisChart, ShrinkingSumsLeaveNothingBehind) {
   }
   EXPECT_EQ(
       row_of(s, 22),
-      padded("║ 1000  │ 5      │ 503    │ 503    │        │ 1      │ 1      │                ║"));
+      padded_utf8(
+          "║ 1000  │ 5      │ 503    │ 503    │        │ 1      │ 1      │                ║"));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 namespace nmx::analyze {
 namespace {
 
+using testing::padded_utf8;
+
 using testing::Scenario;
 
 const std::string kEsc = "\x1b";
@@ -35,12 +37,6 @@ void run_until_script_ends(Scenario& sc) {
 
 std::string row_of(const Scenario& sc, int r) {
   return cp437_to_utf8(sc.console.row(r));
-}
-
-std::string padded(std::string utf8) {
-  std::string cp437 = utf8_to_cp437(utf8);
-  cp437.resize(Screen::kCols, ' ');
-  return cp437_to_utf8(cp437);
 }
 
 // The figure rows of the chart at the end of the analysis, counted by hand from the history.
@@ -89,7 +85,7 @@ TEST(AnalyzeProgram, FiguresMatchAHandCount) {
     set_up(sc, 3, c.game, c.history);
     sc.console.type(kEsc + "x");
     run_until_script_ends(sc);  // at the end prompt
-    for (const auto& [r, text] : c.rows) EXPECT_EQ(row_of(sc, r), padded(text)) << c.what;
+    for (const auto& [r, text] : c.rows) EXPECT_EQ(row_of(sc, r), padded_utf8(text)) << c.what;
     EXPECT_TRUE(sc.shows(25, 1, "There are no more numbers on file."));
     EXPECT_TRUE(sc.shows(24, 1,
                          "Make notes or use Shift/PrtSc, then press any key for Number Selection "
@@ -149,7 +145,8 @@ TEST(AnalyzeProgram, AnEmptyHistory) {
   EXPECT_EQ(sc.colour(25, 1), (std::pair{4, 0}));
   EXPECT_EQ(
       row_of(sc, 3),
-      padded("║ Game: Lotto 6/49        │Drawings:                 │ #'s Drawn:              ║"));
+      padded_utf8(
+          "║ Game: Lotto 6/49        │Drawings:                 │ #'s Drawn:              ║"));
   EXPECT_EQ(sc.console.bells(), 2);  // the begin prompt and the end prompt
 }
 
@@ -222,10 +219,11 @@ TEST(AnalyzeProgram, PageFourShowsTheChartHeadings) {
   sc.console.type("xxx");
   run_until_script_ends(sc);
   EXPECT_TRUE(sc.shows(1, 1, "The next section of the chart shows:"));
-  EXPECT_EQ(row_of(sc, 3), padded("  2 Rep   3 Rep    4 Rep    5+ Rep   3 Ser    4 Ser    5+ Ser"));
-  EXPECT_EQ(row_of(sc, 4), padded(std::string(36, ' ') + ">        >        >"));
+  EXPECT_EQ(row_of(sc, 3),
+            padded_utf8("  2 Rep   3 Rep    4 Rep    5+ Rep   3 Ser    4 Ser    5+ Ser"));
+  EXPECT_EQ(row_of(sc, 4), padded_utf8(std::string(36, ' ') + ">        >        >"));
   EXPECT_EQ(row_of(sc, 5),
-            padded(" #       #        #        #               <        <        <"));
+            padded_utf8(" #       #        #        #               <        <        <"));
 }
 
 // A console on which Esc is pressed once, while the analysis runs, after its first drawing: at
@@ -274,7 +272,7 @@ TEST(AnalyzeProgram, EscStopsTheAnalysis) {
   Context context{console, sc.clock, DataDir(sc.dir.path())};
   EXPECT_THROW(run(context), ScriptExhausted);
   EXPECT_EQ(console.row(24),
-            padded("Press S to start over, Q to quit, and other key to continue ... "));
+            padded_utf8("Press S to start over, Q to quit, and other key to continue ... "));
   EXPECT_EQ(console.text(3, 28, 13), "Drawings:  1 ");
 
   EscAfterTheFirstDrawing again;

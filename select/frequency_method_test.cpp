@@ -15,13 +15,10 @@ namespace nmx::select {
 namespace {
 
 using namespace testing;
+using nmx::testing::horizontal_line;
 
 const std::string kBar = "\xB3";
 const std::string kMark = "\xBA";
-std::string line(int n) {
-  return std::string(n, '\xC4');
-}
-
 // The frequency method on game 3 of a data base holding only its numbers-drawn file, run on the
 // NUMBER SELECTION screen as the program leaves it before a method starts.
 struct FrequencyRun {
@@ -197,16 +194,16 @@ TEST(FrequencyMethod, OneNumberFirstSuggestionAndTheRankScreen) {
   g.first_until_waiting("D +");
   EXPECT_TRUE(g.row_is(
       18, "Press + or - keys to change rank,  Return key to accept digit,  Esc key to stop"));
-  EXPECT_TRUE(g.row_is(
-      19, std::string(18, ' ') + "\xDA" + line(3) + "\xC2" + line(3) + "\xC2" + line(3) + "\xBF"));
+  EXPECT_TRUE(g.row_is(19, std::string(18, ' ') + "\xDA" + horizontal_line(3) + "\xC2" +
+                               horizontal_line(3) + "\xC2" + horizontal_line(3) + "\xBF"));
   EXPECT_TRUE(g.row_is(
       20, std::string(13, ' ') + "Rank " + kBar + " 2 " + kBar + " 1 " + kBar + " 1 " + kBar));
-  EXPECT_TRUE(g.row_is(
-      21, std::string(18, ' ') + "\xC3" + line(3) + "\xC5" + line(3) + "\xC5" + line(3) + "\xB4"));
+  EXPECT_TRUE(g.row_is(21, std::string(18, ' ') + "\xC3" + horizontal_line(3) + "\xC5" +
+                               horizontal_line(3) + "\xC5" + horizontal_line(3) + "\xB4"));
   EXPECT_TRUE(g.row_is(
       22, std::string(12, ' ') + "Digit " + kBar + " 4 " + kBar + " 2 " + kBar + " 3 " + kBar));
-  EXPECT_TRUE(g.row_is(
-      23, std::string(18, ' ') + "\xC0" + line(3) + "\xC1" + line(3) + "\xC1" + line(3) + "\xD9"));
+  EXPECT_TRUE(g.row_is(23, std::string(18, ' ') + "\xC0" + horizontal_line(3) + "\xC1" +
+                               horizontal_line(3) + "\xC1" + horizontal_line(3) + "\xD9"));
   EXPECT_TRUE(
       g.row_is(24, "DESCENDING Rank 1 = most-frequently drawn . . . 10 = least-frequently drawn"));
   EXPECT_EQ(g.colour(20, 20), std::pair(0, 7));
@@ -235,7 +232,7 @@ TEST(FrequencyMethod, OneNumberFirstSuggestionAndTheRankScreen) {
 
   FrequencyRun e(pick3, history);
   EXPECT_EQ(e.first("D +\r\r\r\x1b"), MethodEnd::kChoose);
-  EXPECT_TRUE(e.row_is(19, line(80)));
+  EXPECT_TRUE(e.row_is(19, horizontal_line(80)));
   EXPECT_EQ(e.colour(19, 1), std::pair(6, 0));
   EXPECT_EQ(e.method.code(), 4);
   EXPECT_EQ(std::vector<double>(e.session.suggestions.begin(), e.session.suggestions.begin() + 3),
@@ -265,7 +262,8 @@ TEST(FrequencyMethod, LongNumbersAreComposedTwelvePositionsAtATime) {
   const std::vector<DrawnNumbers> history = {{{12345678912345}, 0}};
   FrequencyRun r(fourteen, history);
   r.first_until_waiting("D " + std::string(12, '\r'));
-  EXPECT_TRUE(r.row_is(19, std::string(18, ' ') + "\xDA" + line(3) + "\xC2" + line(3) + "\xBF"));
+  EXPECT_TRUE(r.row_is(19, std::string(18, ' ') + "\xDA" + horizontal_line(3) + "\xC2" +
+                               horizontal_line(3) + "\xBF"));
   EXPECT_TRUE(r.sc.shows(22, 19, kBar + " 4 " + kBar + " 5 " + kBar));
   FrequencyRun d(fourteen, history);
   d.first_until_waiting("D " + std::string(14, '\r'));

@@ -19,6 +19,7 @@ namespace nmx::select {
 namespace {
 
 using namespace testing;
+using nmx::testing::horizontal_line;
 
 constexpr double kSeed = 36000.5;
 const std::string kHeader = " 0             0 \r\n";  // marker 0 and amount 0, zoned
@@ -89,10 +90,7 @@ std::string plain_list(const std::vector<double>& values) {
   return out;
 }
 
-const std::string kLine(80, '\xC4');
-std::string line(int n) {
-  return kLine.substr(0, n);
-}
+const std::string kLine = horizontal_line(80);
 
 TEST(SelectionMenu, Screen) {
   SelectRun r;
@@ -100,7 +98,8 @@ TEST(SelectionMenu, Screen) {
   const std::string d = "\xBA";
   EXPECT_TRUE(r.row_is(3, std::string(28, ' ') + " NUMBER SELECTION MENU "));
   EXPECT_EQ(r.sc.colour(3, 29), std::pair(7, 4));
-  EXPECT_TRUE(r.row_is(5, std::string(14, ' ') + "\xDA" + line(22) + "\xD2" + line(27) + "\xBF"));
+  EXPECT_TRUE(r.row_is(5, std::string(14, ' ') + "\xDA" + horizontal_line(22) + "\xD2" +
+                              horizontal_line(27) + "\xBF"));
   EXPECT_TRUE(r.row_is(6, std::string(14, ' ') + "\xB3 1. (not named)       " + d +
                               " 1. Permutations           \xB3"));
   EXPECT_TRUE(r.row_is(8, std::string(14, ' ') + "\xB3 3. Lotto 6/49        " + d +
@@ -109,15 +108,17 @@ TEST(SelectionMenu, Screen) {
                                " 4. NUMIRAX Mystery Method \xB3"));
   EXPECT_TRUE(r.row_is(14, std::string(14, ' ') + "\xB3 9. One-Number        " + d +
                                " 5. Analyze Past Drawings  \xB3"));
-  EXPECT_TRUE(r.row_is(15, std::string(14, ' ') + "\xC3" + line(22) + "\xD7" + line(27) + "\xB4"));
+  EXPECT_TRUE(r.row_is(15, std::string(14, ' ') + "\xC3" + horizontal_line(22) + "\xD7" +
+                               horizontal_line(27) + "\xB4"));
   EXPECT_TRUE(r.row_is(16, std::string(14, ' ') + "\xB3 Select numbers for   " + d +
                                " Select numbers using      \xB3"));
   EXPECT_TRUE(r.row_is(17, std::string(14, ' ') + "\xB3 game # (1-9):        " + d +
                                "                           \xB3"));
-  EXPECT_TRUE(r.row_is(18, std::string(14, ' ') + "\xC0" + line(22) + "\xD0" + line(27) + "\xD9"));
+  EXPECT_TRUE(r.row_is(18, std::string(14, ' ') + "\xC0" + horizontal_line(22) + "\xD0" +
+                               horizontal_line(27) + "\xD9"));
   EXPECT_TRUE(
       r.row_is(20, "      Enter the number of the game for which you want to select numbers."));
-  EXPECT_TRUE(r.row_is(21, line(79)));
+  EXPECT_TRUE(r.row_is(21, horizontal_line(79)));
   EXPECT_TRUE(r.row_is(22, "                 --> To return to Main Menu, press Return. <--"));
   EXPECT_EQ(r.sc.colour(5, 15), std::pair(1, 0));
   EXPECT_EQ(r.sc.colour(12, 16), std::pair(2, 0));
@@ -160,20 +161,21 @@ TEST(SelectionScreen, LottoWithSelectionsOnFile) {
   const std::string empty_row = b + group + b + group + b + group + "    " + b;
   const std::string blank_row = b + std::string(78, ' ') + b;
   EXPECT_TRUE(r.row_is(1, std::string(31, ' ') + " NUMBER SELECTION "));
-  EXPECT_TRUE(r.row_is(2, "       \xDA" + line(14) + "\xC2" + line(49) + "\xBF"));
+  EXPECT_TRUE(
+      r.row_is(2, "       \xDA" + horizontal_line(14) + "\xC2" + horizontal_line(49) + "\xBF"));
   EXPECT_TRUE(r.row_is(3, "       \xB3 Game:        \xB3 Method:" + std::string(41, ' ') + "\xB3"));
   EXPECT_TRUE(r.row_is(
       4, "       \xB3 Lotto        \xB3 Random Numbers (Current Seed: 36000.5)          \xB3"));
-  EXPECT_TRUE(r.row_is(
-      5, "\xDA" + line(6) + "\xC1" + line(14) + "\xC1" + line(49) + "\xC1" + line(6) + "\xBF"));
+  EXPECT_TRUE(r.row_is(5, "\xDA" + horizontal_line(6) + "\xC1" + horizontal_line(14) + "\xC1" +
+                              horizontal_line(49) + "\xC1" + horizontal_line(6) + "\xBF"));
   EXPECT_TRUE(r.row_is(6, "\xB3 Groups Selected:" + std::string(61, ' ') + "\xB3"));
   EXPECT_TRUE(r.row_is(
       7, b + "  3  17  22  30  41  59 " + b + "  1   2  10  11  48  60 " + b + group + "    " + b));
   for (int row = 8; row <= 10; ++row) EXPECT_TRUE(r.row_is(row, empty_row));
-  EXPECT_TRUE(r.row_is(11, "\xC3" + line(78) + "\xB4"));
+  EXPECT_TRUE(r.row_is(11, "\xC3" + horizontal_line(78) + "\xB4"));
   EXPECT_TRUE(r.row_is(12, "\xB3 Groups Suggested:" + std::string(60, ' ') + "\xB3"));
   for (int row = 13; row <= 16; ++row) EXPECT_TRUE(r.row_is(row, blank_row));
-  EXPECT_TRUE(r.row_is(17, "\xC0" + line(78) + "\xD9"));
+  EXPECT_TRUE(r.row_is(17, "\xC0" + horizontal_line(78) + "\xD9"));
   EXPECT_TRUE(
       r.row_is(18, "How many groups of 6 suggested numbers do you want to see? (Limit: 12)"));
   EXPECT_TRUE(r.row_is(19, kLine));

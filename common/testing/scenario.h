@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/clock.h"
+#include "common/console/cp437.h"
 #include "common/console/scripted_console.h"
 #include "common/context.h"
 #include "common/data/empty_data_base.h"
@@ -20,6 +21,19 @@ inline std::string row_of(std::initializer_list<std::pair<int, std::string>> par
   std::string r(80, ' ');
   for (const auto& [col, text] : parts) r.replace(col - 1, text.size(), text);
   return r;
+}
+
+// n horizontal line characters, as frames and rules draw them.
+inline std::string horizontal_line(int n) {
+  return std::string(static_cast<std::size_t>(n), '\xC4');
+}
+
+// A screen row written in UTF-8 (box characters as they are seen), padded with blanks to 80
+// columns.
+inline std::string padded_utf8(const std::string& utf8) {
+  std::string cp437 = utf8_to_cp437(utf8);
+  cp437.resize(Screen::kCols, ' ');
+  return cp437_to_utf8(cp437);
 }
 
 // The console's screen holds `want` at (row, col); a failure shows the whole screen.

@@ -14,11 +14,8 @@
 namespace nmx {
 namespace {
 
+using testing::horizontal_line;
 using testing::row_of;
-
-std::string across(int n) {
-  return std::string(n, '\xC4');
-}
 
 TEST(GameFrames, GameMenu) {
   ScriptedConsole con;
@@ -29,16 +26,16 @@ TEST(GameFrames, GameMenu) {
   ui::game_menu(con.screen(), config);
   const std::string bar = "\xB3", dbar = "\xBA";
   std::vector<std::string> want(25, row_of({}));
-  want[4] = row_of({{15, "\xDA" + across(22) + "\xD2" + across(27) + "\xBF"}});
+  want[4] = row_of({{15, "\xDA" + horizontal_line(22) + "\xD2" + horizontal_line(27) + "\xBF"}});
   for (int r = 6; r <= 17; ++r) want[r - 1] = row_of({{15, bar}, {38, dbar}, {66, bar}});
   want[5] = row_of({{15, bar + " 1. Lotto 6/49"}, {38, dbar}, {66, bar}});
   for (int n = 2; n <= 8; ++n)
     want[4 + n] =
         row_of({{15, bar + " " + std::to_string(n) + ". (not named)"}, {38, dbar}, {66, bar}});
   want[13] = row_of({{15, bar + " 9. Keno"}, {38, dbar}, {66, bar}});
-  want[14] = row_of({{15, "\xC3" + across(22) + "\xD7" + across(27) + "\xB4"}});
-  want[17] = row_of({{15, "\xC0" + across(22) + "\xD0" + across(27) + "\xD9"}});
-  want[20] = row_of({{1, across(79)}});
+  want[14] = row_of({{15, "\xC3" + horizontal_line(22) + "\xD7" + horizontal_line(27) + "\xB4"}});
+  want[17] = row_of({{15, "\xC0" + horizontal_line(22) + "\xD0" + horizontal_line(27) + "\xD9"}});
+  want[20] = row_of({{1, horizontal_line(79)}});
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(con.row(r), want[r - 1]) << "row " << r;
   for (const auto& [row, col] : {std::pair(5, 15), {5, 38}, {10, 38}, {15, 38}, {18, 66}})
     EXPECT_EQ(con.cell(row, col).fg, ui::colour::kBlue) << row << "," << col;
@@ -51,10 +48,11 @@ TEST(GameFrames, HeaderOnTheBodyFrame) {
   ui::frame(con.screen(), 5, 1, 17, 80);
   ui::game_action_header(con.screen(), "Pick 4", "Delete Bets");
   const std::string bar = "\xB3";
-  EXPECT_EQ(con.row(2), row_of({{8, "\xDA" + across(14) + "\xC2" + across(49) + "\xBF"}}));
+  EXPECT_EQ(con.row(2),
+            row_of({{8, "\xDA" + horizontal_line(14) + "\xC2" + horizontal_line(49) + "\xBF"}}));
   EXPECT_EQ(con.row(3), row_of({{8, bar + " Game:"}, {23, bar + " Action:"}, {73, bar}}));
   EXPECT_EQ(con.row(4), row_of({{8, bar + " Pick 4"}, {23, bar + " Delete Bets"}, {73, bar}}));
-  std::string bottom = "\xDA" + across(78) + "\xBF";
+  std::string bottom = "\xDA" + horizontal_line(78) + "\xBF";
   for (const int col : {8, 23, 73}) bottom[col - 1] = '\xC1';
   EXPECT_EQ(con.row(5), bottom);
   EXPECT_EQ(con.cell(5, 23).fg, ui::colour::kBlue);
