@@ -65,6 +65,7 @@ ModuleName run(Context& context) {
   s.clear();
   s.show_cursor();
   ui::text(s, 12, 20, "One moment please ...");
+  context.console.update();
   WorkingConfig config = read_chain_file(context.data);
   for (;;) {
     draw_menu(s);
@@ -78,6 +79,7 @@ ModuleName run(Context& context) {
         break;
       default:  // 4: back to the main menu with the changes
         show_stand_by(s, "One moment, please ...");
+        context.console.update();
         write_chain_file(context.data, config);
         return module::kMenu;
     }

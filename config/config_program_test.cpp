@@ -96,6 +96,7 @@ TEST(ConfigMenu, StartShowsOneMomentBeforeReadingChainFile) {
   r.sc.console.type("4");
   EXPECT_THROW(config::run(r.sc.context), DataError);  // no CHAIN.DAT was written
   EXPECT_TRUE(r.shows(12, 20, "One moment please ..."));
+  EXPECT_TRUE(r.sc.updated_showing(12, 20, "One moment please ..."));  // before the read
   EXPECT_EQ(r.colour(12, 20), std::pair(2, 0));
   EXPECT_FALSE(r.sc.dir.exists("CHAIN.DAT"));
 }
@@ -108,6 +109,7 @@ TEST(ConfigMenu, ItemFourWritesChainFileUnchanged) {
   r.start.game(3).drawings = 6;
   EXPECT_EQ(r.run("4"), r.start);
   EXPECT_TRUE(r.shows(12, 20, "One moment, please ..."));
+  EXPECT_TRUE(r.sc.updated_showing(12, 20, "One moment, please ..."));
   EXPECT_EQ(r.bells(), 1);
 }
 

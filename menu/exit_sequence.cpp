@@ -140,6 +140,7 @@ bool run_exit_sequence(Context& context, const WorkingConfig& config, const Bloc
     write_start_file(context.data, StartMarker{0, marks});
   } else {
     s.print("Filing changes and returning to DOS.  Stand by ...");
+    c.update();
     save_and_end_run(context.data, config, marks, choices);
     show_recovery_advice(s, context.data);
   }

@@ -123,6 +123,7 @@ TEST(ExitSequence, KeepSeedSaveSources) {
   EXPECT_EQ(saved.sources[3], (PermutationSource{"Lucky.............", "7777"}));
   EXPECT_TRUE(sc.shows(
       12, 1, "The prior NUMIRAX configuration data is stored in a file called `OLD.CFG'."));
+  EXPECT_TRUE(sc.updated_showing(17, 1, "Filing changes and returning to DOS.  Stand by ..."));
   // The commands of this platform, in the data base directory.
   EXPECT_TRUE(sc.shows(16, 10, "> cd " + sc.dir.path().string()));
   EXPECT_TRUE(sc.shows(17, 10, "> rm NUMIRAX.CFG "));

@@ -141,6 +141,7 @@ ModuleName run(Context& context) {
   BlockMarks marks = start.marks;
   if (start.return_flag != 0) {
     ui::text(s, 12, 20, "One moment please ...");
+    c.update();
     config = read_naming_the_way_out(context.data, [&] { return read_chain_file(context.data); });
   } else {
     start_new_run(context, config, marks);
@@ -166,6 +167,7 @@ ModuleName run(Context& context) {
     }
     s.colour(kCyan, kBlack);
     s.print("Stand by ...");
+    c.update();
     // CHAIN.DAT first: START.DAT says "return" only once the configuration to return to is there.
     write_chain_file(context.data, config);
     write_start_file(context.data, StartMarker{1, marks});

@@ -152,6 +152,18 @@ TEST(MainMenu, DamagedHandOffFilesNameTheWayOut) {
   }
 }
 
+// Notices of work reach the terminal before the work: the hand-over's files, the return's
+// CHAIN.DAT.
+TEST(MainMenu, NoticesReachTheTerminalBeforeTheWork) {
+  Scenario sc;
+  sc.console.type(" 1");
+  ASSERT_EQ(menu::run(sc.context), module::kConfig);
+  EXPECT_TRUE(sc.updated_showing(20, 44, " 1   Stand by ..."));
+  sc.console.type("2");
+  ASSERT_EQ(menu::run(sc.context), module::kSelect);
+  EXPECT_TRUE(sc.updated_showing(12, 20, "One moment please ..."));
+}
+
 // A hand-over that fails at either file leaves a new run that the next start begins again.
 TEST(MainMenu, AFailedHandOverLeavesANewRun) {
   for (const char* blocked : {"~CHAIN.DAT", "~START.DAT"}) {

@@ -21,8 +21,10 @@ class Console {
   virtual Key wait_key() = 0;
   // A waiting key, or none; never blocks.
   virtual std::optional<Key> poll_key() = 0;
-  // Bring the terminal up to date with the screen now (at a hand-over between programs); the
-  // terminal does so by itself before a key is awaited and while the program draws.
+  // Bring the terminal up to date with the screen now: after a notice of work that follows at
+  // once ("Stand by ..." before files are written), which would otherwise wait for the next
+  // frame, and at a hand-over. The terminal does so by itself before a key is awaited and while
+  // the program draws.
   virtual void update() {}
   // Lets the screen as it stands be seen for a moment before the program draws on, so that a
   // sequence drawn step by step (an animation) shows as one: the terminal brings itself up to date

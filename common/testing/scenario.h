@@ -68,6 +68,16 @@ struct Scenario {
     want.resize(Screen::kCols, ' ');
     return shows(row, 1, want);
   }
+  // The terminal was brought up to date while the screen held `want` at (row, col): a notice of
+  // work reached it before the work.
+  ::testing::AssertionResult updated_showing(int row, int col, std::string_view want) const {
+    for (const Screen& shown : console.updates())
+      if (shown.text(row, col, col + static_cast<int>(want.size()) - 1) == want)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "no update showed \"" << want << "\" at row " << row << ", column " << col << " ("
+           << console.updates().size() << " updates)";
+  }
   // Text and field colour of a cell.
   std::pair<int, int> colour(int row, int col) const {
     const Cell cell = console.cell(row, col);
