@@ -161,6 +161,9 @@ void install_signal_handlers() {
   // No SA_RESTART: a key wait is interrupted, so that a continued program redraws at once.
   for (int i = 0; i < g_signal_count; ++i) {
     const int sig = g_signals[i];
+    // A signal the shell had ignored when it started us (Ctrl-Z without job control, a hang-up
+    // under nohup) stays ignored.
+    if (g_old_actions[i].sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     if (sig == SIGTSTP) {
@@ -168,8 +171,6 @@ void install_signal_handlers() {
     } else if (sig == SIGCONT) {
       action.sa_handler = on_continue;
     } else {
-      // A signal the shell had ignored when it started us stays ignored.
-      if (g_old_actions[i].sa_handler == SIG_IGN) continue;
       action.sa_handler = on_fatal_signal;
       action.sa_flags = SA_RESETHAND;
     }

@@ -92,12 +92,13 @@ scenario_suspend_and_resume() {
   wait_for "3 = Lucky............. 42"
 }
 
-# Ctrl-S is a key like any other: the screen goes on changing.
+# Ctrl-S is a key like any other, not flow control that stops the output: at the title screen it
+# is "any key", and the main menu follows.
 scenario_ctrl_s_does_not_freeze() {
   local db
   db=$(fresh_db)
-  start_at_main_menu "$db"
+  start "$db"
+  wait_for "Press any key to begin"
   keys C-s
-  keys 6
-  wait_for "Which game?"
+  wait_for "Enter an item number (1-7):"
 }
