@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/console/console.h"
 
@@ -50,9 +49,12 @@ class ScriptedConsole : public Console {
   void show_for(std::chrono::milliseconds time) override { shown_for_ += time; }
   // The time the program let the screen be seen (show_for) in all.
   std::chrono::milliseconds shown_for() const { return shown_for_; }
-  // The screen as the terminal would show it at each update.
-  void update() override { updates_.push_back(screen_); }
-  const std::vector<Screen>& updates() const { return updates_; }
+  // The screen as the terminal would show it at each update (the last 256).
+  void update() override {
+    if (updates_.size() == 256) updates_.pop_front();
+    updates_.push_back(screen_);
+  }
+  const std::deque<Screen>& updates() const { return updates_; }
 
   int bells() const { return screen_.bells(); }
   // Row r (80 characters, CP437).
@@ -68,7 +70,7 @@ class ScriptedConsole : public Console {
  private:
   std::deque<Key> script_;
   std::deque<Key> type_ahead_;
-  std::vector<Screen> updates_;
+  std::deque<Screen> updates_;
   long idle_polls_ = 0;
   std::uint64_t idle_generation_ = 0;
   std::chrono::milliseconds shown_for_{0};
