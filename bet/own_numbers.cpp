@@ -67,6 +67,20 @@ bool is_digit(Key k) {
   return !k.extended() && k.ch >= '0' && k.ch <= '9';
 }
 
+// One key of a typed number: a digit is echoed and its value set (kAccepted); Return ends the
+// entry; any other key is refused in the window.
+Typed type_digit(Console& c, EntryWindow& window, int& digit) {
+  const Key k = c.wait_key();
+  if (ui::is_return(k)) return Typed::kFinished;
+  if (!is_digit(k)) {
+    window.refuse(" Not a digit. Try again.");
+    return Typed::kRefused;
+  }
+  c.screen().print(std::string(1, static_cast<char>(k.ch)));
+  digit = k.ch - '0';
+  return Typed::kAccepted;
+}
+
 // The card-to-number display before each new bet of a playing-card game, until a key is pressed.
 void show_card_numbers(Session& se, EntryWindow& window) {
   Screen& s = se.screen();
@@ -103,14 +117,8 @@ Typed type_one_number(Session& se, EntryWindow& window, double& number) {
   c.flush_keys();
   number = 0;
   for (int i = 0; i < se.game.unit(); ++i) {
-    const Key k = c.wait_key();
-    if (ui::is_return(k)) return Typed::kFinished;
-    if (!is_digit(k)) {
-      window.refuse(" Not a digit. Try again.");
-      return Typed::kRefused;
-    }
-    s.print(std::string(1, static_cast<char>(k.ch)));
-    const int digit = k.ch - '0';
+    int digit = 0;
+    if (const Typed t = type_digit(c, window, digit); t != Typed::kAccepted) return t;
     if (digit < r.lowest || digit > r.highest) {
       window.refuse(" Limits per digit:" + plain_number(r.lowest) + "to" + plain_number(r.highest) +
                     "  Try Again");
@@ -149,14 +157,9 @@ Typed type_group(Session& se, EntryWindow& window, std::vector<double>& group) {
     if (s.col() + se.game.digits > 79) window.next_row();
     int number = 0;
     for (int i = 0; i < se.game.digits; ++i) {
-      const Key k = c.wait_key();
-      if (ui::is_return(k)) return Typed::kFinished;
-      if (!is_digit(k)) {
-        window.refuse(" Not a digit. Try again.");
-        return Typed::kRefused;
-      }
-      s.print(std::string(1, static_cast<char>(k.ch)));
-      number = number * 10 + (k.ch - '0');
+      int digit = 0;
+      if (const Typed t = type_digit(c, window, digit); t != Typed::kAccepted) return t;
+      number = number * 10 + digit;
     }
     if (!own_number_allowed(se.game, typed, number)) {
       window.refuse(" Try again.");
