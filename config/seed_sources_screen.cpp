@@ -9,6 +9,7 @@
 #include "common/seed.h"
 #include "common/text/number_form.h"
 #include "common/ui/ui.h"
+#include "config/entry_rules.h"
 
 namespace nmx::config {
 
@@ -20,8 +21,7 @@ constexpr std::size_t kNameLength = 18;
 constexpr std::size_t kNumberLength = 12;
 constexpr int kNumberOffset = 19;  // columns from a source's name to its number
 
-// Shown in place of an entry that the write form of CHAIN.DAT and NUMIRAX.CFG could not carry.
-constexpr std::string_view kQuoteRefused = "The character \" cannot be used in a name.";
+// Where a name that CHAIN.DAT and NUMIRAX.CFG could not carry is refused.
 constexpr int kQuoteRefusedRow = 24;
 
 constexpr std::string_view kSourcesExplanation[] = {
@@ -117,7 +117,7 @@ void edit_name(Console& c, WorkingConfig& config, int n) {
   bool refusal_shown = false;
   for (;;) {
     const auto entry = ui::ask_replacement(c, at.row, at.col, kNameLength, config.source(n).name);
-    if (entry && entry->find('"') != std::string::npos) {
+    if (entry && check_name(*entry)) {
       // Draw everything again, so that the refused entry no longer shows, before asking.
       draw_sources_screen(s, config);
       draw_edit_explanation(s);

@@ -8,7 +8,6 @@
 namespace nmx {
 namespace {
 
-constexpr int kMaxDrawings = 99;
 constexpr int kMaxOneNumberDrawings = kMaxOneNumberCount + 1;
 constexpr std::size_t kMaxGameName = 12;
 constexpr std::size_t kMaxSourceName = 18;

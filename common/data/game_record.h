@@ -6,6 +6,7 @@
 namespace nmx {
 
 constexpr int kGames = 9;
+constexpr int kMaxDrawings = 99;        // what NUMIRAX.CFG and CHAIN.DAT are read with
 constexpr int kMaxOneNumberCount = 20;  // k of the one-number block: at most 21 Drawings
 constexpr int kMaxKenoGroup = 20;       // m of the Keno block
 
