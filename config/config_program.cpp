@@ -67,6 +67,7 @@ ModuleName run(Context& context) {
   ui::text(s, 12, 20, "One moment please ...");
   context.console.update();
   WorkingConfig config = read_chain_file(context.data);
+  GameSession session;
   for (;;) {
     draw_menu(s);
     switch (ask_menu_item(context.console)) {
@@ -75,7 +76,7 @@ ModuleName run(Context& context) {
         break;
       case 2:
       case 3:
-        if (const auto next = game_configuration_data(context, config)) return *next;
+        if (const auto next = game_configuration_data(context, config, session)) return *next;
         break;
       default:  // 4: back to the main menu with the changes
         show_stand_by(s, "One moment, please ...");

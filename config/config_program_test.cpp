@@ -9,44 +9,13 @@
 #include "common/data/hand_off_files.h"
 #include "common/data_error.h"
 #include "common/testing/scenario.h"
+#include "config/config_test_support.h"
 
 namespace nmx {
 namespace {
 
-const std::string kUnnamed = "(not named).......";
-
-// NMX$CNFG on a temporary data base whose CHAIN.DAT holds `start`, with a scripted keyboard.
-struct ConfigRun {
-  ConfigRun() {
-    start.current_seed = 36000.5;
-    start.source(1) = {"Random Seed Digits", "360005"};
-    for (int n = 2; n <= 9; ++n) start.source(n) = {kUnnamed, "0"};
-  }
-
-  // Runs the whole program on `keys`, which end at the menu with item 4; returns CHAIN.DAT.
-  WorkingConfig run(const std::string& keys) {
-    write_chain_file(sc.context.data, start);
-    sc.console.type(keys);
-    EXPECT_EQ(config::run(sc.context), module::kMenu);
-    EXPECT_TRUE(sc.console.script_empty());
-    return read_chain_file(sc.context.data);
-  }
-  // Runs the program until it waits for a key past the end of `keys`: the screen shows that place.
-  void run_until_waiting(const std::string& keys) {
-    write_chain_file(sc.context.data, start);
-    sc.console.type(keys);
-    EXPECT_THROW(config::run(sc.context), ScriptExhausted);
-  }
-
-  ::testing::AssertionResult shows(int row, int col, std::string_view want) const {
-    return sc.shows(row, col, want);
-  }
-  std::pair<int, int> colour(int row, int col) const { return sc.colour(row, col); }
-  int bells() const { return sc.console.bells(); }
-
-  testing::Scenario sc;
-  WorkingConfig start;
-};
+using config::testing::ConfigRun;
+using config::testing::kUnnamed;
 
 const std::string kLine(80, '\xC4');
 
@@ -113,10 +82,14 @@ TEST(ConfigMenu, ItemFourWritesChainFileUnchanged) {
   EXPECT_EQ(r.bells(), 1);
 }
 
-TEST(ConfigMenu, ItemsTwoAndThreeComeBackToTheMenu) {
+TEST(ConfigMenu, ItemsTwoAndThreeOpenTheDataScreen) {
   ConfigRun r;
-  EXPECT_EQ(r.run("234"), r.start);
-  EXPECT_EQ(r.bells(), 3);  // the menu was drawn again each time
+  r.run_until_waiting("2");
+  EXPECT_TRUE(r.shows(1, 25, " GAME CONFIGURATION DATA "));
+  // Return there leaves for the menu when no game is a one-number game.
+  ConfigRun back;
+  EXPECT_EQ(back.run("2\r3\r4"), back.start);
+  EXPECT_EQ(back.bells(), 3);  // the menu was drawn again each time
 }
 
 TEST(SeedAndPermutation, Screen) {
