@@ -481,7 +481,7 @@ class GameDialogue {
     for (;;) {
       const std::string prompt =
           "Does this game have a `Bonus Number' feature? <" + yes_no(game_.bonus_number) + "> ";
-      const Key k = ui::choose_key(c_, {17, 1, prompt}, {.accept = {}, .echo = ui::Echo::kKey});
+      const Key k = ui::choose_key(c_, {17, 1, prompt}, {.echo = ui::Echo::kKey});
       if (ui::is_return(k)) return;
       if (is_key(k, 'Y') || is_key(k, 'N')) {
         const std::int16_t flag = is_key(k, 'Y') ? 1 : 0;
@@ -500,7 +500,7 @@ class GameDialogue {
     explain(s_, 17, kInstantExplanation);
     const std::string prompt =
         "Does this game have an `Instant Winner' feature? <" + yes_no(game_.instant_winner) + "> ";
-    const Key k = ui::choose_key(c_, {17, 1, prompt}, {.accept = {}, .echo = ui::Echo::kKey});
+    const Key k = ui::choose_key(c_, {17, 1, prompt}, {.echo = ui::Echo::kKey});
     if (is_key(k, 'Y') || is_key(k, 'N')) {
       game_.instant_winner = is_key(k, 'Y') ? 1 : 0;
       config_.games_changed = 1;

@@ -325,7 +325,7 @@ void one_number_dialogue(Console& c, WorkingConfig& config, int g) {
       say(s, q.matched[i] ? kWhite : kGreen, q.example.substr(i, 1));
     show_question(s, q);
     const std::string bracket = match_flag(game, q.kind, q.count) == 1 ? "Y] " : "N] ";
-    const Key k = ui::choose_key(c, {0, 0, bracket, kCyan}, {.accept = {}, .echo = ui::Echo::kKey});
+    const Key k = ui::choose_key(c, {0, 0, bracket, kCyan}, {.echo = ui::Echo::kKey});
     if (q.kind == MatchKind::kFullPermutation) {
       ui::blank_rows(s, 17, 18);
       show_basis(s, "");
