@@ -53,4 +53,16 @@ struct ConfigRun {
   WorkingConfig start;
 };
 
+// A Lotto-type game of 6 numbers from 1 to 49 with a Bonus Number, least matches 3 and 2.
+inline GameRecord lotto_game() {
+  return {.name = "Lotto",
+          .drawings = 6,
+          .lowest = 1,
+          .highest = 49,
+          .winning_numbers = 6,
+          .bonus_number = 1,
+          .least_matches = 3,
+          .bonus_extra_matches = 2};
+}
+
 }  // namespace nmx::config::testing

@@ -11,20 +11,10 @@ namespace nmx::config {
 namespace {
 
 using testing::ConfigRun;
+using testing::lotto_game;
 
 const std::string kV = "\xB3";  // the frame's side
 const std::string kH(75, '\xC4');
-
-GameRecord lotto_game() {
-  return {.name = "Lotto",
-          .drawings = 6,
-          .lowest = 1,
-          .highest = 49,
-          .winning_numbers = 6,
-          .bonus_number = 1,
-          .least_matches = 3,
-          .bonus_extra_matches = 2};
-}
 
 GameRecord keno_game() {
   GameRecord g{.name = "Keno",

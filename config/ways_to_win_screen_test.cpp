@@ -14,13 +14,10 @@ using testing::ConfigRun;
 const std::string kH = "\xC4";
 
 GameRecord lotto_game(int least_matches) {
-  return {.name = "Lotto",
-          .drawings = 6,
-          .lowest = 1,
-          .highest = 49,
-          .winning_numbers = 6,
-          .bonus_number = 1,
-          .least_matches = static_cast<std::int16_t>(least_matches)};
+  GameRecord g = testing::lotto_game();
+  g.least_matches = static_cast<std::int16_t>(least_matches);
+  g.bonus_extra_matches = 0;
+  return g;
 }
 
 GameRecord pick_game(int drawings) {
