@@ -96,6 +96,51 @@ TEST(RunSystem, ConfigurationChangesAreSavedAtTheExit) {
   EXPECT_EQ(saved.sources[3], (PermutationSource{"Lucky.............", "777"}));
 }
 
+// One new game of each kind configured from the main menu and saved at the exit: NUMIRAX.CFG and
+// CHAIN.DAT as the configuration file lays them out.
+TEST(RunSystem, NewGamesOfEveryKindAreSavedAtTheExit) {
+  Scenario sc;
+  sc.console.type(" 12");  // title screen, main menu item 1, configuration menu item 2
+  sc.console.type(
+      "1Lotto\rn6\r1\r49\ryn"
+      "yn"
+      "3\r2\r");  // 6 of 1 to 49, Bonus Number
+  sc.console.type(
+      "2Keno\rn20\r1\r80\ryy10\r"
+      "n"
+      "1\r2\r2\r2\r3\r3\r4\r4\r5\r");  // up to 10
+  sc.console.type(
+      "3Pick 3\rn3\r0\r9\rn"
+      "ny");  // one number of 3 digits
+  sc.console.type(
+      "4Cards\ry5\r"
+      "n"
+      "nn"
+      "2\r");  // 5 cards
+  sc.console.type(
+      "\r"
+      "ynnynnny"
+      "\r");  // the dialogue of Pick 3 follows at once
+  sc.console.type(
+      "4"
+      "7yyy");  // back to the main menu, exit saving everything
+  run_system(sc.context);
+  EXPECT_TRUE(sc.console.script_empty());
+  const std::string unnamed_source = "\"(not named).......\",\"0\"\r\n";
+  std::string sources = "\"Random Seed Digits\",\"360005\"\r\n";
+  for (int s = 2; s <= 9; ++s) sources += unnamed_source;
+  std::string games =
+      "\"Lotto\",6,1,49,6,1,0,3,2,0,0\r\n"
+      "\"Keno\",20,1,80,10,0,0,0,0,10,0\r\n1\r\n2\r\n2\r\n2\r\n3\r\n3\r\n4\r\n4\r\n5\r\n"
+      "\"Pick 3\",3,0,9,1,0,1,0,0,0,0\r\n1\r\n0,0,0,1\r\n0,1,0,0\r\n"
+      "\"Cards\",5,1,52,5,0,0,2,0,0,1\r\n";
+  for (int g = 5; g <= 9; ++g) games += "\"(not named)\",0,0,0,0,0,0,0,0,0,0\r\n";
+  EXPECT_EQ(sc.dir.read("NUMIRAX.CFG"), "36000.5\r\n" + sources + games);
+  EXPECT_EQ(sc.dir.read("CHAIN.DAT"),
+            "0,36000.5,0,1,1\r\n" + std::string("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n") +
+                sources + games);
+}
+
 // The distribution data base: the three sample games in slots 7 to 9, every other file empty.
 TEST(DistributionDataBase, SampleGamesAndOtherwiseEmpty) {
   const DataDir dist("dist");
