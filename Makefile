@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build executables run test bench install clean
+.PHONY: all build executables run test bench install stress clean
 
 all: build
 
@@ -38,10 +38,11 @@ bench:
 install: executables
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
-# The long checks, in builds of their own; each helper adds one line.
+# The long checks, one command a line; each helper adds its own.
 ASAN_BUILD ?= build-asan
-stress:
+stress: build
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" && cmake --build $(ASAN_BUILD) -j$(JOBS) --target numirax_random_keys && tests/stress/random_keys.sh $(ASAN_BUILD)/tests/stress/numirax_random_keys 1000000
+	$(BUILD)/numirax_crash_stress 120 1000
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

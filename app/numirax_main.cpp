@@ -7,6 +7,7 @@
 #include "app/terminal_shell.h"
 #include "common/data/empty_data_base.h"
 #include "common/data/file_set.h"
+#include "common/data_error.h"
 #include "history/drawing_history.h"
 #include "menu/menu_program.h"
 
@@ -62,6 +63,14 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) return fail(dir.string() + " is not a directory");
   const nmx::DataDir data(dir);
+  // An installation broken off after its journal was in place is finished before anything else.
+  if (data.exists(nmx::kFileSetJournal) && !nmx::holds_data_base(data)) {
+    try {
+      nmx::finish_interrupted_file_set(data);
+    } catch (const nmx::DataError& e) {
+      return fail(e.what());
+    }
+  }
   if (!nmx::holds_data_base(data))
     return fail(
         dir.string() +

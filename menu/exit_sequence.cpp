@@ -50,26 +50,14 @@ void show_recovery_advice(Screen& s, const DataDir& data) {
              "the new game (numbers selected for bets, numbers bet on, or numbers drawn)."});
 }
 
-// The run ends (START.DAT says "new run") once CFG.TMP is complete and before NUMIRAX.CFG is
-// replaced, so that a failure or a crash at any point leaves files the next start reads
-// correctly: until then a return to the main menu with the changes of CHAIN.DAT, afterwards a new
-// run on the old or the new NUMIRAX.CFG, which is complete at every instant. A save that failed
-// before NUMIRAX.CFG was replaced lets the run go on, so the changes can still be saved.
+// The new configuration and the end of the run (START.DAT says "new run") are one change: a crash
+// or a failure at any point leaves either a run the next start resumes from CHAIN.DAT with its
+// changes, or a new run on the saved NUMIRAX.CFG.
 void save_and_end_run(const DataDir& dir, const WorkingConfig& config, const BlockMarks& marks,
                       ExitChoices choices) {
-  const std::string before = dir.read(kConfigFile);
-  try {
-    save_config_file(dir, config, marks, choices, [&] {
-      write_start_file(dir, StartMarker{0, marks});
-    });
-  } catch (const DataError&) {
-    try {
-      if (dir.read(kConfigFile) == before) write_start_file(dir, StartMarker{1, marks});
-    } catch (const DataError&) {
-      // START.DAT is whole either way; the first failure is the one to report.
-    }
-    throw;
-  }
+  save_config_file(
+      dir, config, marks, choices,
+      {{kStartFile, start_file_text(StartMarker{0, marks}), std::string("~") + kStartFile}});
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ std::string empty_config_text() {
 }
 
 void save_config_file(const DataDir& dir, const WorkingConfig& config, const BlockMarks& marks,
-                      ExitChoices choices, const std::function<void()>& before_replacing) {
+                      ExitChoices choices, const FileContents& together) {
   // Everything is read and checked before the first byte is written.
   const std::string old_text = dir.read(kConfigFile);
   parse_config(old_text);
@@ -255,16 +255,10 @@ void save_config_file(const DataDir& dir, const WorkingConfig& config, const Blo
                     "does not fit the games loaded at the start of the run (" + e.detail() + ")");
   }
 
-  // CFG.TMP flushed, OLD.CFG replaced atomically, then CFG.TMP renamed over NUMIRAX.CFG.
-  dir.write_temp(kConfigTemp, new_text);
-  try {
-    if (before_replacing) before_replacing();
-    dir.write(kOldConfigFile, old_text);
-  } catch (const DataError&) {
-    dir.remove(kConfigTemp);
-    throw;
-  }
-  dir.commit(kConfigTemp, kConfigFile);
+  FileContents files = {{kOldConfigFile, old_text, std::string("~") + kOldConfigFile},
+                        {kConfigFile, new_text, kConfigTemp}};
+  files.insert(files.end(), together.begin(), together.end());
+  write_file_set(dir, files);
 }
 
 }  // namespace nmx

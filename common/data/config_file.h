@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 
 #include "common/data/data_dir.h"
+#include "common/data/file_set.h"
 #include "common/data/working_config.h"
 #include "common/text/file_forms.h"
 
@@ -48,11 +48,10 @@ struct ExitChoices {
 };
 
 // Merges the file on disk with the working configuration as the exit choices say and saves the
-// result. The previous file ends up in OLD.CFG; NUMIRAX.CFG is complete at every instant. A missing
-// or damaged NUMIRAX.CFG throws DataError before anything is written. `before_replacing` runs once
-// CFG.TMP is complete on disk, before OLD.CFG and NUMIRAX.CFG change (the exit sequence ends the
-// run there); if it throws, CFG.TMP is removed and nothing else changes.
+// result: NUMIRAX.CFG through CFG.TMP, the previous file as OLD.CFG, and the files of `together`
+// (the exit sequence's START.DAT), all changed as one file set, so that a crash leaves all of them
+// old or all new. A missing or damaged NUMIRAX.CFG throws DataError before anything is written.
 void save_config_file(const DataDir& dir, const WorkingConfig& config, const BlockMarks& marks,
-                      ExitChoices choices, const std::function<void()>& before_replacing = {});
+                      ExitChoices choices, const FileContents& together = {});
 
 }  // namespace nmx

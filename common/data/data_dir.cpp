@@ -20,11 +20,31 @@ std::string error_text(int err) {
   return std::strerror(err);
 }
 
+FileOperationHook& operation_hook() {
+  static FileOperationHook hook;
+  return hook;
+}
+
+// 0, or the errno the hook makes the operation fail with.
+int injected(FileOperation op, const std::filesystem::path& path) {
+  const FileOperationHook& hook = operation_hook();
+  return hook ? hook(op, path) : 0;
+}
+
+// What a failed write leaves: the rename never took place.
+std::string unchanged_text(int err) {
+  return "cannot be written: " + error_text(err) + "; the file on disk is unchanged";
+}
+
 // Writes all of the content, resuming after interrupted or partial writes; false sets errno.
-bool write_all(int fd, std::string_view content) {
+bool write_all(int fd, std::string_view content, const std::filesystem::path& path) {
   const char* p = content.data();
   std::size_t left = content.size();
   while (left > 0) {
+    if (int err = injected(FileOperation::write, path); err != 0) {
+      errno = err;
+      return false;
+    }
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -38,26 +58,37 @@ bool write_all(int fd, std::string_view content) {
 
 // Writes the content to a new file of that path and flushes it to disk; returns 0 or an errno.
 int put_file(const std::filesystem::path& path, std::string_view content) {
+  if (int err = injected(FileOperation::create, path); err != 0) return err;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   int err = 0;
-  if (!write_all(fd, content) || ::fsync(fd) != 0) err = errno;
+  if (!write_all(fd, content, path)) err = errno;
+  if (err == 0) err = injected(FileOperation::flush, path);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (err == 0) err = injected(FileOperation::close, path);
   if (::close(fd) != 0 && err == 0) err = errno;
   return err;
+}
+
+// Unlinks the file; 0 or an errno.
+int remove_file(const std::filesystem::path& path) {
+  if (int err = injected(FileOperation::remove, path); err != 0) return err;
+  return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
 // put_file, removing what is left of the file when it fails; errors name `reported`.
 void put_temp(const std::filesystem::path& temp, std::string_view content,
               const std::string& reported) {
   if (int err = put_file(temp, content); err != 0) {
-    ::unlink(temp.c_str());
-    throw DataError(reported, "cannot be written: " + error_text(err));
+    remove_file(temp);
+    throw DataError(reported, unchanged_text(err));
   }
 }
 
 // Makes a rename or a new name in the directory durable; file systems without directory sync are
 // accepted as they are.
 int sync_directory(const std::filesystem::path& dir) {
+  if (int err = injected(FileOperation::flush_directory, dir); err != 0) return err;
   int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
   int err = 0;
@@ -116,14 +147,16 @@ void DataDir::write_temp(std::string_view temp_name, std::string_view content) c
   put_temp(file(temp_name), content, std::string(temp_name));
 }
 
-void DataDir::commit(std::string_view temp_name, std::string_view name) const {
-  if (::rename(file(temp_name).c_str(), file(name).c_str()) != 0) {
-    int err = errno;
-    ::unlink(file(temp_name).c_str());
-    throw DataError(std::string(name), "cannot be written: " + error_text(err));
+void DataDir::commit(std::string_view temp_name, std::string_view name,
+                     OnFailure on_failure) const {
+  int err = injected(FileOperation::rename, file(name));
+  if (err == 0 && ::rename(file(temp_name).c_str(), file(name).c_str()) != 0) err = errno;
+  if (err != 0) {
+    if (on_failure == OnFailure::remove_temp) remove_file(file(temp_name));
+    throw DataError(std::string(name), unchanged_text(err));
   }
   // The rename took place: the new content is under the real name, only its durability is unsure.
-  if (int err = sync_directory(dir_); err != 0)
+  if (err = sync_directory(dir_); err != 0)
     throw DataError(std::string(name),
                     "holds the new content, but the directory could not be flushed to disk (" +
                         error_text(err) + "), so a power failure could still bring back the old");
@@ -143,8 +176,12 @@ void DataDir::append(std::string_view name, std::string_view content) const {
 }
 
 void DataDir::remove(std::string_view name) const {
-  if (::unlink(file(name).c_str()) != 0 && errno != ENOENT)
-    throw DataError(std::string(name), "cannot be removed: " + error_text(errno));
+  if (int err = remove_file(file(name)); err != 0 && err != ENOENT)
+    throw DataError(std::string(name), "cannot be removed: " + error_text(err));
+}
+
+void set_file_operation_hook(FileOperationHook hook) {
+  operation_hook() = std::move(hook);
 }
 
 }  // namespace nmx

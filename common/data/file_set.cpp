@@ -14,6 +14,10 @@ std::string new_name(const std::string& name) {
   return name + kFileSetSuffix;
 }
 
+std::string temp_of(const FileChange& file) {
+  return file.temp.empty() ? new_name(file.name) : file.temp;
+}
+
 // A journal lists plain file names of the directory only, so that a damaged one can never rename
 // anything outside the data base.
 bool plain_file_name(std::string_view name) {
@@ -21,43 +25,89 @@ bool plain_file_name(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
-std::vector<std::string> read_journal(const DataDir& dir) {
+struct JournalEntry {
+  std::string name, temp;
+};
+
+std::vector<JournalEntry> read_journal(const DataDir& dir) {
   PrintReader in(dir.read(kFileSetJournal), kFileSetJournal);
-  std::vector<std::string> names;
+  std::vector<JournalEntry> entries;
   while (!in.at_end()) {
-    std::string name = in.line();
-    if (!plain_file_name(name))
-      throw DataError(kFileSetJournal,
-                      "names " + quoted_item(name) + ", not a file of the data base");
-    names.push_back(std::move(name));
+    const std::string line = in.line();
+    const std::size_t blank = line.find(' ');
+    JournalEntry entry{line.substr(0, blank),
+                       blank == std::string::npos ? new_name(line) : line.substr(blank + 1)};
+    for (const std::string& name : {entry.name, entry.temp})
+      if (!plain_file_name(name) || name == kFileSetJournal)
+        throw DataError(kFileSetJournal,
+                        "names " + quoted_item(line) + ", not a file of the data base");
+    entries.push_back(std::move(entry));
   }
-  return names;
+  return entries;
+}
+
+// "A.DAT, B.DAT and C.DAT"
+std::string names_text(const FileContents& files) {
+  std::string text;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + files[i].name;
+  return text;
+}
+
+// The detail of a failure without what it says of the one file, which the set's text replaces.
+std::string failure_of(const DataError& e) {
+  std::string detail = e.detail();
+  if (const std::size_t cut = detail.find("; the file on disk"); cut != std::string::npos)
+    detail.resize(cut);
+  return detail;
 }
 
 }  // namespace
 
 void write_file_set(const DataDir& dir, const FileContents& files) {
+  // A journal no start has finished yet would claim the temporary files written below.
+  if (dir.exists(kFileSetJournal)) finish_interrupted_file_set(dir);
   PrintWriter journal;
   std::vector<std::string> written;
   try {
-    for (const auto& [name, content] : files) {
-      dir.write_temp(new_name(name), content);
-      written.push_back(new_name(name));
-      journal.text_line(name);
+    for (const FileChange& file : files) {
+      try {
+        dir.write_temp(temp_of(file), file.content);
+      } catch (const DataError& e) {
+        throw DataError(file.name, e.detail());
+      }
+      written.push_back(temp_of(file));
+      journal.text_line(file.temp.empty() ? file.name : file.name + " " + file.temp);
     }
-  } catch (const DataError&) {
-    for (const std::string& temp : written) dir.remove(temp);
-    throw;
+    dir.write(kFileSetJournal, journal.content());
+  } catch (const DataError& e) {
+    for (const std::string& temp : written) {
+      try {
+        dir.remove(temp);
+      } catch (const DataError&) {
+        // Left for the next start, which removes a NAME.NEW no journal claims.
+      }
+    }
+    throw DataError(e.file_name(),
+                    failure_of(e) + "; " + names_text(files) + " are unchanged on disk");
   }
-  dir.write(kFileSetJournal, journal.content());
-  for (const auto& [name, content] : files) dir.commit(new_name(name), name);
-  dir.remove(kFileSetJournal);
+  // From here on the change counts as made: a temporary file is never removed, so that the next
+  // start can finish what a failure here leaves.
+  try {
+    for (const FileChange& file : files)
+      dir.commit(temp_of(file), file.name, DataDir::OnFailure::keep_temp);
+    dir.remove(kFileSetJournal);
+  } catch (const DataError& e) {
+    throw DataError(e.file_name(),
+                    failure_of(e) + "; the new contents of " + names_text(files) +
+                        " are complete on disk and the next start puts them in place");
+  }
 }
 
 bool finish_interrupted_file_set(const DataDir& dir) {
   if (dir.exists(kFileSetJournal)) {
-    for (const std::string& name : read_journal(dir))
-      if (dir.exists(new_name(name))) dir.commit(new_name(name), name);
+    for (const JournalEntry& entry : read_journal(dir))
+      if (dir.exists(entry.temp)) dir.commit(entry.temp, entry.name, DataDir::OnFailure::keep_temp);
     dir.remove(kFileSetJournal);
     return true;
   }

@@ -1,10 +1,12 @@
 #pragma once
 // Files that belong together, rewritten as one: after a crash at any instant the next start finds
-// them all old or all new. Each new content is written whole and flushed under NAME.NEW; then the
-// journal JOURNAL.DAT, which lists the names, is put in place (the instant the change counts as
-// made); then each NAME.NEW is renamed over NAME and the journal is removed. The next start calls
-// finish_interrupted_file_set, which completes the renames of a journal left behind, or removes
-// NAME.NEW files that no journal claims (the change never counted).
+// them all old or all new. Each new content is written whole and flushed under its temporary name
+// (NAME.NEW, or the one a file's family has always used, such as CFG.TMP); then the journal
+// JOURNAL.DAT, which lists the names ("NAME", or "NAME TEMP" for another temporary name), is put in
+// place (the instant the change counts as made); then each temporary file is renamed over its NAME
+// and the journal is removed. The next start calls finish_interrupted_file_set, which completes the
+// renames of a journal left behind, or removes NAME.NEW files that no journal claims (the change
+// never counted; a leftover file of another temporary name is replaced by the next write).
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +18,16 @@ namespace nmx {
 constexpr const char* kFileSetJournal = "JOURNAL.DAT";
 constexpr const char* kFileSetSuffix = ".NEW";
 
-// Each pair is a file name of the data base and its new, whole content.
-using FileContents = std::vector<std::pair<std::string, std::string>>;
+// A file name of the data base, its new, whole content and its temporary name ("": NAME.NEW).
+struct FileChange {
+  FileChange(std::string name, std::string content, std::string temp = {})
+      : name(std::move(name)), content(std::move(content)), temp(std::move(temp)) {}
+  std::string name, content, temp;
+};
+using FileContents = std::vector<FileChange>;
 
+// A failure before the journal is in place leaves every file as it was and says so; one after it
+// says that the next start completes the change.
 void write_file_set(const DataDir& dir, const FileContents& files);
 
 // True when an interrupted change was finished or rolled back.

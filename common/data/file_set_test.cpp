@@ -38,6 +38,9 @@ TEST(FileSet, TheNextStartFinishesOrUndoes) {
       {"all renamed, journal not yet removed",
        {{"A.DAT", "new a"}, {"B.DAT", "new b"}, {"JOURNAL.DAT", "A.DAT\r\nB.DAT\r\n"}},
        {{"A.DAT", "new a"}, {"B.DAT", "new b"}}},
+      {"journal in place, a file of another temporary name not yet renamed",
+       {{"A.CFG", "old"}, {"CFG.TMP", "new"}, {"JOURNAL.DAT", "A.CFG CFG.TMP\r\n"}},
+       {{"A.CFG", "new"}}},
       {"nothing interrupted", {{"A.DAT", "a"}}, {{"A.DAT", "a"}}},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/data/file_set.h"
 #include "common/data/selections_file.h"
 #include "common/data_error.h"
 #include "common/text/file_forms.h"
@@ -165,24 +166,8 @@ void save_drawing(const DataDir& dir, int game, const GameRecords& games,
   read_numbers_drawn(dir, game, record);
   read_last_drawings(dir, games);
 
-  const std::string history_temp = "~" + history;
-  const std::string last_temp = std::string("~") + kLastDrawingsFile;
-  dir.write_temp(history_temp, old_history + numbers_drawn_record_text(record, drawn));
-  try {
-    dir.write_temp(last_temp, last_drawings_text(drawings));
-  } catch (const DataError&) {
-    dir.remove(history_temp);
-    throw;
-  }
-  // The history first: should the second rename fail, the drawing is on file in the history and
-  // the last-drawing file still shows the drawing before it, so the user sees what to enter again.
-  try {
-    dir.commit(history_temp, history);
-  } catch (const DataError&) {
-    dir.remove(last_temp);
-    throw;
-  }
-  dir.commit(last_temp, kLastDrawingsFile);
+  write_file_set(dir, {{history, old_history + numbers_drawn_record_text(record, drawn)},
+                       {kLastDrawingsFile, last_drawings_text(drawings)}});
 }
 
 // ---- NMX$WON.DAT ----
@@ -259,34 +244,14 @@ void set_amount_won(const DataDir& dir, int game, const std::string& date, doubl
 
 void save_winnings(const DataDir& dir, int game, const GameRecord& record,
                    const WonLostRecords& records, double amount_won, bool clear_the_bets) {
-  // Every file is read, checked and written under its temporary name before the first rename.
   const std::string date = records.at(game - 1).date;
-  struct Step {
-    std::string temp, name, text;
-  };
-  std::vector<Step> steps = {
-      {std::string("~") + kWonLostFile, kWonLostFile, won_lost_text(records)},
-      {kDrawingResultsTemp, drawing_results_file_name(game),
-       amount_won_text(dir, game, date, amount_won)}};
+  FileContents files = {{kWonLostFile, won_lost_text(records)},
+                        {drawing_results_file_name(game),
+                         amount_won_text(dir, game, date, amount_won), kDrawingResultsTemp}};
   if (clear_the_bets)
-    steps.push_back(
-        {kSelectionsTemp, selections_file_name(game), cleared_bets_text(dir, game, record)});
-  std::size_t written = 0;
-  try {
-    for (; written < steps.size(); ++written)
-      dir.write_temp(steps[written].temp, steps[written].text);
-  } catch (const DataError&) {
-    for (std::size_t i = 0; i < written; ++i) dir.remove(steps[i].temp);
-    throw;
-  }
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    try {
-      dir.commit(steps[i].temp, steps[i].name);
-    } catch (const DataError&) {
-      for (std::size_t j = i + 1; j < steps.size(); ++j) dir.remove(steps[j].temp);
-      throw;
-    }
-  }
+    files.emplace_back(selections_file_name(game), cleared_bets_text(dir, game, record),
+                       kSelectionsTemp);
+  write_file_set(dir, files);
 }
 
 }  // namespace nmx

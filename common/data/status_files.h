@@ -50,9 +50,8 @@ std::string empty_last_drawings_text();
 bool drawing_entry_permitted(const std::string& last_drawing_date, const std::string& won_date);
 
 // Saving a drawing of `game` (N$MATCH): NMX$DRAW.DAT rewritten with `drawings`, which hold the new
-// drawing for the game, and that drawing appended to the game's numbers-drawn file. Both files are
-// written in full before the first is renamed into place, so only the instant between the two
-// renames can leave one without the other.
+// drawing for the game, and that drawing appended to the game's numbers-drawn file, as one file
+// set: a crash leaves both old or both new, never a drawing in one file only.
 void save_drawing(const DataDir& dir, int game, const GameRecords& games,
                   const LastDrawings& drawings);
 
@@ -106,8 +105,8 @@ void set_amount_won(const DataDir& dir, int game, const std::string& date, doubl
 
 // Saving an entry or a change of winnings of `game` (N$STATUS): NMX$WON.DAT with `records`, whose
 // record of the game carries its last-drawing date; that date's records of N$DRAW<n>.DAT given
-// `amount_won`; and, for an entry of winnings, the bets of SELECT<n>.DAT cleared. All files are
-// read, checked and written in full before the first is renamed, in that order, into place.
+// `amount_won` (through TEMP.DAT); and, for an entry of winnings, the bets of SELECT<n>.DAT cleared
+// (through SELECT.TMP). All are read and checked first, then changed as one file set.
 void save_winnings(const DataDir& dir, int game, const GameRecord& record,
                    const WonLostRecords& records, double amount_won, bool clear_the_bets);
 
