@@ -43,6 +43,7 @@ ASAN_BUILD ?= build-asan
 stress: build
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" && cmake --build $(ASAN_BUILD) -j$(JOBS) --target numirax_random_keys && tests/stress/random_keys.sh $(ASAN_BUILD)/tests/stress/numirax_random_keys 1000000
 	$(BUILD)/numirax_crash_stress 120 1000
+	BUILD=$(BUILD) tests/fuzz/run_reader_fuzz.sh $(BUILD)-fuzz 120
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-fuzz

@@ -25,6 +25,13 @@ bool plain_file_name(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
+// A temporary name a journal may claim: the file's NAME.NEW, or one of the names under which a
+// family of data files is written ("~NAME", CFG.TMP, TEMP.DAT, SELECT.TMP), never a data file.
+bool temporary_name(const std::string& name, const std::string& temp) {
+  return temp == new_name(name) || (temp.size() > 1 && temp[0] == '~') || temp == "CFG.TMP" ||
+         temp == "TEMP.DAT" || temp == "SELECT.TMP";
+}
+
 struct JournalEntry {
   std::string name, temp;
 };
@@ -41,6 +48,10 @@ std::vector<JournalEntry> read_journal(const DataDir& dir) {
       if (!plain_file_name(name) || name == kFileSetJournal)
         throw DataError(kFileSetJournal,
                         "names " + quoted_item(line) + ", not a file of the data base");
+    if (!temporary_name(entry.name, entry.temp))
+      throw DataError(kFileSetJournal, "names " + quoted_item(entry.temp) +
+                                           " as the new content of " + quoted_item(entry.name) +
+                                           ", which is not a temporary file");
     entries.push_back(std::move(entry));
   }
   return entries;

@@ -52,12 +52,17 @@ TEST(FileSet, TheNextStartFinishesOrUndoes) {
 }
 
 TEST(FileSet, AJournalNamingAFileOutsideIsRefusedUntouched) {
-  TempDir dir;
-  dir.write("JOURNAL.DAT", "../A.DAT\r\n");
-  dir.write("..A.DAT.NEW", "x");
-  const auto before = dir.snapshot();
-  EXPECT_THROW(finish_interrupted_file_set(DataDir(dir.path())), DataError);
-  EXPECT_EQ(dir.snapshot(), before);
+  // Outside the directory, and a data file named as the new content of another.
+  for (const char* journal : {"../A.DAT\r\n", "A.DAT B.DAT\r\n"}) {
+    TempDir dir;
+    dir.write("JOURNAL.DAT", journal);
+    dir.write("..A.DAT.NEW", "x");
+    dir.write("A.DAT", "a");
+    dir.write("B.DAT", "b");
+    const auto before = dir.snapshot();
+    EXPECT_THROW(finish_interrupted_file_set(DataDir(dir.path())), DataError) << journal;
+    EXPECT_EQ(dir.snapshot(), before) << journal;
+  }
 }
 
 }  // namespace

@@ -13,10 +13,19 @@ namespace nmx::testing {
 
 class TempDir {
  public:
-  TempDir() {
+  TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+  // In memory (/dev/shm) where the machine has it, for runs of thousands of files whose flushes to
+  // disk would only cost time: a killed process leaves the same files there as on a disk.
+  struct InMemory {};
+  static constexpr InMemory kInMemory{};
+  explicit TempDir(InMemory)
+      : TempDir(std::filesystem::is_directory("/dev/shm")
+                    ? std::filesystem::path("/dev/shm")
+                    : std::filesystem::temp_directory_path()) {}
+  explicit TempDir(const std::filesystem::path& parent) {
     static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("numirax-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    path_ =
+        parent / ("numirax-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -25,7 +25,7 @@ class CrashRun : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(CrashRun, EveryKillAndFailureLeavesAWholeDataBaseThatStarts) {
   const CrashScenario& scenario = crash_scenarios().at(GetParam());
   SCOPED_TRACE(scenario.name);
-  testing::TempDir work;
+  const testing::TempDir work(testing::TempDir::kInMemory);
   PreparedScenario prepared(scenario, work.path());
   ASSERT_GT(prepared.operations(), 0);
   Tally tally;
