@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/testing/data_test_support.h"
 
@@ -74,41 +76,55 @@ TEST(ChainFileTest, RoundTripOfEveryItem) {
   EXPECT_EQ(read_chain_file(t.dir()), config);
 }
 
-TEST(ChainFileTest, DamagedFileNamesItself) {
-  const std::string good =
-      kNewRunHead + repeat(kEmptySlotLine, 2) + keno15_game().lines + repeat(kEmptySlotLine, 6);
-  const struct {
-    const char* what;
-    std::string bytes;  // empty: no file
-    const char* message_part;
-  } cases[] = {
-      {"missing", "", "is missing"},
-      {"flag 2", crlf({"0,36000.5,0,2,0"}) + good.substr(good.find('\n') + 1), "flag is 2"},
-      {"truncated in a game", good.substr(0, good.find("\r\n7\r\n")), "game 3"},
-      {"text without quotes",
-       kNewRunHead + crlf({"Lotto,6,1,49,6,0,0,3,0,0,0"}) + repeat(kEmptySlotLine, 8), "game 1"},
-      {"Keno Maximum 50", kNewRunHead + crlf({R"("Keno",80,1,80,50,0,0,0,0,50,0)"}),
-       "game 1: Keno Maximum is 50"},
-      {"one-number game of 25 Drawings",
-       kNewRunHead + kEmptySlotLine + crlf({R"("Long",25,0,9,1,0,0,0,0,0,0)"}), "game 2"},
-      {"data after game 9", good + kEmptySlotLine, "after its last item"},
-      {"current seed beyond the clock", crlf({"0,90000,0,0,0"}) + good.substr(good.find('\n') + 1),
-       "the current seed is 90000, not -32768 to 86400"},
-      {"permanent-change mark 5",
-       crlf({"0,36000.5,0,0,0", "5"}) + good.substr(good.find("\n0\r\n") + 4),
-       "game 1: the permanent-change mark is 5, not 0 or 1"},
-      {"source name with a line feed",
-       crlf({"0,36000.5,0,0,0"}) + repeat(crlf({"0"}), 9) + crlf({"\"Random\x0cSeed\",\"360005\""}),
-       "source 1: the name \"Random\\x0CSeed\" holds control characters"},
-  };
+// A damaged or missing hand-off file: the bytes put under its name, what its message says.
+struct DamagedCase {
+  const char* what;
+  std::string bytes;  // empty: no file
+  const char* message_part;
+};
+
+// Each case makes `read` throw a DataError that names the file and says what is wrong.
+void expect_damaged(const std::string& name, const std::vector<DamagedCase>& cases,
+                    const std::function<void(const DataDir&)>& read) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TestDataDir t;
-    if (!c.bytes.empty()) t.put("CHAIN.DAT", c.bytes);
-    const DataError e = error_of([&] { read_chain_file(t.dir()); });
-    EXPECT_EQ(e.file_name(), "CHAIN.DAT");
+    if (!c.bytes.empty()) t.put(name, c.bytes);
+    const DataError e = error_of([&] { read(t.dir()); });
+    EXPECT_EQ(e.file_name(), name);
     EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
   }
+}
+
+TEST(ChainFileTest, DamagedFileNamesItself) {
+  const std::string good =
+      kNewRunHead + repeat(kEmptySlotLine, 2) + keno15_game().lines + repeat(kEmptySlotLine, 6);
+  expect_damaged(
+      "CHAIN.DAT",
+      {
+          {"missing", "", "is missing"},
+          {"flag 2", crlf({"0,36000.5,0,2,0"}) + good.substr(good.find('\n') + 1), "flag is 2"},
+          {"truncated in a game", good.substr(0, good.find("\r\n7\r\n")), "game 3"},
+          {"text without quotes",
+           kNewRunHead + crlf({"Lotto,6,1,49,6,0,0,3,0,0,0"}) + repeat(kEmptySlotLine, 8),
+           "game 1"},
+          {"Keno Maximum 50", kNewRunHead + crlf({R"("Keno",80,1,80,50,0,0,0,0,50,0)"}),
+           "game 1: Keno Maximum is 50"},
+          {"one-number game of 25 Drawings",
+           kNewRunHead + kEmptySlotLine + crlf({R"("Long",25,0,9,1,0,0,0,0,0,0)"}), "game 2"},
+          {"data after game 9", good + kEmptySlotLine, "after its last item"},
+          {"current seed beyond the clock",
+           crlf({"0,90000,0,0,0"}) + good.substr(good.find('\n') + 1),
+           "the current seed is 90000, not -32768 to 86400"},
+          {"permanent-change mark 5",
+           crlf({"0,36000.5,0,0,0", "5"}) + good.substr(good.find("\n0\r\n") + 4),
+           "game 1: the permanent-change mark is 5, not 0 or 1"},
+          {"source name with a line feed",
+           crlf({"0,36000.5,0,0,0"}) + repeat(crlf({"0"}), 9) +
+               crlf({"\"Random\x0cSeed\",\"360005\""}),
+           "source 1: the name \"Random\\x0CSeed\" holds control characters"},
+      },
+      [](const DataDir& dir) { read_chain_file(dir); });
 }
 
 TEST(StartFileTest, PrintFormWithZonedMarks) {
@@ -137,26 +153,17 @@ TEST(StartFileTest, AnyReturnFlagIsRead) {
 
 TEST(StartFileTest, DamagedFileNamesItself) {
   const std::string marks = repeat(crlf({" 0             0 "}), 9);
-  const struct {
-    const char* what;
-    std::string bytes;  // empty: no file
-    const char* message_part;
-  } cases[] = {
-      {"missing", "", "is missing"},
-      {"return flag out of range", crlf({" 40000 "}) + marks, "START.DAT"},
-      {"mark 5", crlf({" 0 ", " 0             5 "}) + repeat(crlf({" 0  0 "}), 8), "game 1"},
-      {"short", crlf({" 0 "}) + repeat(crlf({" 0             0 "}), 4), "START.DAT"},
-      {"not a number", crlf({" x "}) + marks, "START.DAT"},
-      {"data after the marks", crlf({" 0 "}) + marks + crlf({" 1 "}), "after its last item"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TestDataDir t;
-    if (!c.bytes.empty()) t.put("START.DAT", c.bytes);
-    const DataError e = error_of([&] { read_start_file(t.dir()); });
-    EXPECT_EQ(e.file_name(), "START.DAT");
-    EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
-  }
+  expect_damaged(
+      "START.DAT",
+      {
+          {"missing", "", "is missing"},
+          {"return flag out of range", crlf({" 40000 "}) + marks, "START.DAT"},
+          {"mark 5", crlf({" 0 ", " 0             5 "}) + repeat(crlf({" 0  0 "}), 8), "game 1"},
+          {"short", crlf({" 0 "}) + repeat(crlf({" 0             0 "}), 4), "START.DAT"},
+          {"not a number", crlf({" x "}) + marks, "START.DAT"},
+          {"data after the marks", crlf({" 0 "}) + marks + crlf({" 1 "}), "after its last item"},
+      },
+      [](const DataDir& dir) { read_start_file(dir); });
 }
 
 }  // namespace
