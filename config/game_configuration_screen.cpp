@@ -35,8 +35,8 @@ const std::string_view kChooseExplanation[] = {
     "The name, `Bonus Number', `Instant Win' and `Ways to Win' settings of every game",
     "can be changed at any time:  choose the game by its number and the program",
     "asks about each of its items in turn.  Take care with a NEW game:  once you",
-    "have answered the questions that",
-    "configure `Drawings', `Range' and `Winning Numbers', they CANNOT be changed.",
+    "have answered the questions that configure `Drawings', `Range' and",
+    "`Winning Numbers', they CANNOT be changed.",
 };
 const std::string_view kNameExplanation[] = {
     "Enter a name of up to 12 characters for this game, for example the name that",

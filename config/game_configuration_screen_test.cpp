@@ -89,8 +89,7 @@ TEST(GameConfigurationData, Screen) {
   EXPECT_TRUE(r.shows(19, 1, std::string(76, '\xC4') + "    "));
   EXPECT_TRUE(r.shows(
       20, 1, "A NEW game may be configured at any entry with a 0 in the `Drawings' column."));
-  EXPECT_TRUE(r.shows(
-      25, 1, "configure `Drawings', `Range' and `Winning Numbers', they CANNOT be changed."));
+  EXPECT_TRUE(r.shows(25, 1, "`Winning Numbers', they CANNOT be changed."));
   EXPECT_EQ(r.colour(1, 25), std::pair(7, 4));
   EXPECT_EQ(r.colour(3, 30), std::pair(3, 0));
   EXPECT_EQ(r.colour(12, 6), std::pair(3, 0));
