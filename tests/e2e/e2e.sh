@@ -33,21 +33,21 @@ start() {
 screen() { tmux -L "$socket" capture-pane -p -t e2e; }
 keys() { tmux -L "$socket" send-keys -t e2e "$@"; }
 
-# wait_for TEXT: the text appears on the screen within 10 seconds.
+# wait_for TEXT: the text appears on the screen within 30 seconds (a loaded machine is slow).
 wait_for() {
   local i
-  for i in $(seq 100); do
+  for i in $(seq 300); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   fail "never saw: $1"
 }
 
-# wait_cursor ROW COL: the cursor stands at ROW, COL (1-based) within 10 seconds. An entry field
+# wait_cursor ROW COL: the cursor stands at ROW, COL (1-based) within 30 seconds. An entry field
 # places it after the keyboard was emptied, so keys sent then are not thrown away.
 wait_cursor() {
   local i
-  for i in $(seq 100); do
+  for i in $(seq 300); do
     [ "$(tmux -L "$socket" display -p -t e2e '#{cursor_y} #{cursor_x}')" = "$(($1 - 1)) $(($2 - 1))" ] &&
       return 0
     sleep 0.1
@@ -67,7 +67,7 @@ expect_row() {
 # wait_exit: the program ended; prints its exit status.
 wait_exit() {
   local i
-  for i in $(seq 100); do
+  for i in $(seq 300); do
     [ -s "$work/status" ] && { cat "$work/status"; return 0; }
     sleep 0.1
   done
