@@ -60,10 +60,7 @@ void show_stand_by(Screen& s, const char* text) {
 
 ModuleName run(Context& context) {
   Screen& s = context.console.screen();
-  s.colour(kGreen, kBlack);
-  s.border(kBlack);
-  s.clear();
-  s.show_cursor();
+  ui::start_screen(s, ui::StartColour::kGreenOnBlack);
   ui::text(s, 12, 20, "One moment please ...");
   context.console.update();
   WorkingConfig config = read_chain_file(context.data);
