@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -100,10 +101,41 @@ struct Look {
   short pair = 0;
   attr_t attr = A_NORMAL;
   bool blank = false;  // the character cannot be seen: draw a blank
+  short fg = COLOR_WHITE;
+  short bg = COLOR_BLACK;
 };
 Look g_look[16][8];
 // The character drawn for each console byte.
 wchar_t g_glyph[256];
+// curses ends every update by setting pair 0 without attributes, which costs a colour change
+// each time unless pair 0 already shows what was written last. So pair 0 is lent, with explicit
+// colours, to the plain look an update ended with; -1 while it has none.
+int g_zero_look = -1;
+
+int look_index(const Cell& cell) {
+  return (cell.fg & 15) * 8 + (cell.bg & 7);
+}
+const Look& look_of(int index) {
+  return g_look[index / 8][index % 8];
+}
+short pair_of(int index) {
+  return index == g_zero_look ? 0 : look_of(index).pair;
+}
+
+// curses' own calls that write at once go to standard output; ours go to the terminal.
+int put_to_terminal(int c) {
+  return std::putc(c, g_out_file);
+}
+
+void put_cell(WINDOW* window, int row, int col, const Cell& cell) {
+  const int index = look_index(cell);
+  const Look& look = look_of(index);
+  wchar_t text[2] = {look.blank ? L' ' : g_glyph[cell.ch], L'\0'};
+  cchar_t wide;
+  setcchar(&wide, text, look.attr, pair_of(index), nullptr);
+  // The bottom-right cell reports an error (the cursor cannot advance), yet is written.
+  mvwadd_wch(window, row - 1, col - 1, &wide);
+}
 
 extern "C" void on_fatal_signal(int sig) {
   if (g_active.exchange(false)) leave_program_mode();
@@ -203,6 +235,8 @@ void set_up_colours() {
         look.pair = static_cast<short>(tight ? index : 1 + index);  // index 0 is never used
         curses_fg = kCursesColour[base];
       }
+      look.fg = curses_fg;
+      look.bg = kCursesColour[bg];
       init_pair(look.pair, curses_fg, kCursesColour[bg]);
     }
   }
@@ -326,6 +360,7 @@ bool TerminalConsole::start(std::string& error) {
         "the terminal has only " + std::to_string(COLOR_PAIRS) + " colour pairs; NUMIRAX needs 64";
     return false;
   }
+  g_zero_look = -1;
   set_up_colours();
   set_up_glyphs();
 
@@ -384,19 +419,31 @@ void TerminalConsole::present() {
   }
   const int rows = std::min(getmaxy(stdscr), Screen::kRows);
   const int cols = std::min(getmaxx(stdscr), Screen::kCols);
+  int last_look = -1;
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= cols; ++c)
+      if (redraw_all_ || !(screen_.at(r, c) == shown_[(r - 1) * Screen::kCols + (c - 1)]))
+        last_look = look_index(screen_.at(r, c));
+  if (last_look >= 0 && last_look != g_zero_look && look_of(last_look).attr == A_NORMAL)
+    lend_pair_zero(last_look, rows, cols);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
       const Cell& cell = screen_.at(r, c);
       Cell& shown = shown_[(r - 1) * Screen::kCols + (c - 1)];
       if (!redraw_all_ && cell == shown) continue;
-      const Look& look = g_look[cell.fg & 15][cell.bg & 7];
-      wchar_t text[2] = {look.blank ? L' ' : g_glyph[cell.ch], L'\0'};
-      cchar_t wide;
-      setcchar(&wide, text, look.attr, look.pair, nullptr);
-      // The bottom-right cell reports an error (the cursor cannot advance), yet is written.
-      mvwadd_wch(stdscr, r - 1, c - 1, &wide);
+      put_cell(stdscr, r, c, cell);
       shown = cell;
     }
+  }
+  if (redraw_all_) {
+    // A larger terminal's cells beyond the screen stay white on black, in a pair of their own
+    // that pair 0's changes leave alone.
+    wchar_t blank[2] = {L' ', L'\0'};
+    cchar_t wide;
+    setcchar(&wide, blank, A_NORMAL, g_look[7][0].pair, nullptr);
+    for (int r = 0; r < getmaxy(stdscr); ++r)
+      for (int c = r < Screen::kRows ? Screen::kCols : 0; c < getmaxx(stdscr); ++c)
+        mvwadd_wch(stdscr, r, c, &wide);
   }
   // A terminal smaller than the screen shows what fits; all of it is drawn again once it grows.
   redraw_all_ = rows < Screen::kRows || cols < Screen::kCols;
@@ -416,6 +463,39 @@ void TerminalConsole::present() {
   doupdate();
   presented_generation_ = screen_.generation();
   frame_start_ = std::chrono::steady_clock::now();
+}
+
+// The cells shown in the look that had pair 0 take their own pair, and those in the new look
+// take pair 0, in curses' record of the terminal as well: their colours stay as they are, so
+// nothing is sent for them.
+void TerminalConsole::lend_pair_zero(int look, int rows, int cols) {
+  const int previous = g_zero_look;
+  // The terminal's colours are set to a pair other than 0 first, so that curses' idea of them
+  // stays true while pair 0 changes.
+  vid_puts(A_NORMAL, look_of(previous >= 0 ? previous : look).pair, nullptr, put_to_terminal);
+  std::fflush(g_out_file);
+  int cursor_row = 0;
+  int cursor_col = 0;
+  getyx(curscr, cursor_row, cursor_col);
+  auto rewrite = [&](int which) {
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= cols; ++c) {
+        const Cell& shown = shown_[(r - 1) * Screen::kCols + (c - 1)];
+        if (look_index(shown) != which) continue;
+        put_cell(stdscr, r, c, shown);
+        if (!redraw_all_) put_cell(curscr, r, c, shown);
+      }
+    }
+  };
+  if (previous >= 0) {
+    g_zero_look = -1;
+    rewrite(previous);
+  }
+  assume_default_colors(look_of(look).fg, look_of(look).bg);
+  g_zero_look = look;
+  rewrite(look);
+  wmove(curscr, cursor_row, cursor_col);
+  if (redraw_all_) clearok(curscr, TRUE);
 }
 
 void TerminalConsole::resized() {

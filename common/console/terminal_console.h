@@ -45,6 +45,7 @@ class TerminalConsole : public Console {
   bool start(std::string& error);
   std::optional<Key> decode(int status, unsigned code);
   void resized();
+  void lend_pair_zero(int look, int rows, int cols);
   void update_if_due();
   void key_read();
 
