@@ -49,9 +49,9 @@ double value_of(std::string_view text);
 // An integer item receives the value rounded to the nearest integer (halves to even), clamped to
 // the 16-bit range.
 std::int16_t integer_value_of(std::string_view text);
-// The strict forms of typed numbers, where a Part refuses what C9 would read: an integer is an
-// optional minus sign and one or more digits and nothing else ("+5", "12a" and "" are none); an
-// amount is one or more digits with one optional decimal point and at most two decimals (".5",
+// The strict forms of typed numbers, for entries that refuse what value_of would read: an integer
+// is an optional minus sign and one or more digits and nothing else ("+5", "12a" and "" are none);
+// an amount is one or more digits with one optional decimal point and at most two decimals (".5",
 // "2.", "32.50"; no sign, no blanks, no comma). Either must lie within its bounds.
 std::optional<std::int16_t> strict_integer_of(std::string_view text, std::int16_t lowest,
                                               std::int16_t highest);

@@ -164,7 +164,7 @@ TEST(IntegerValueOf, RoundsHalvesToEvenAndClamps) {
   for (const Case& c : cases) EXPECT_EQ(integer_value_of(c.text), c.value) << c.text;
 }
 
-// Where a Part refuses what C9 would read: a seed, an amount bet.
+// Entries that refuse what value_of would read: a seed, an amount bet.
 TEST(StrictForms, RefuseAnythingButDigits) {
   struct Case {
     const char* text;
