@@ -8,7 +8,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "common/data/config_file.h"
 #include "common/data/file_set.h"
 #include "common/data/hand_off_files.h"
 #include "common/data/selections_file.h"
@@ -68,13 +67,6 @@ std::optional<int> entered_number(const GameRecord& g, const std::string& field,
   if (v < g.lowest || v > g.highest)
     return set(why, what + " is " + std::to_string(v) + ", not " + range_text(g)), std::nullopt;
   return v;
-}
-
-// The games as the programs see them: the working configuration of a run in progress, or the
-// configuration file.
-std::array<GameRecord, kGames> games_of(const DataDir& dir) {
-  if (read_start_file(dir).return_flag != 0) return read_chain_file(dir).games;
-  return load_config_file(dir).games;
 }
 
 const GameRecord& configured_game(const std::array<GameRecord, kGames>& games, int game) {
@@ -274,7 +266,7 @@ std::optional<DrawnNumbers> drawing_of(const GameRecord& g, const std::vector<st
 }
 
 ImportResult import_drawings(const DataDir& dir, int game, std::string_view csv) {
-  const std::array<GameRecord, kGames> games = games_of(dir);
+  const std::array<GameRecord, kGames> games = games_in_force(dir);
   const GameRecord& g = configured_game(games, game);
   LastDrawings last = read_last_drawings(dir, games);
   WonLostRecords won = read_won_lost(dir);
@@ -287,7 +279,9 @@ ImportResult import_drawings(const DataDir& dir, int game, std::string_view csv)
   const std::string results_name = drawing_results_file_name(game);
   std::string history = dir.read(history_name);
   std::string results = dir.read(results_name);
-  read_numbers_drawn(dir, game, g);
+  // Both old files are checked before anything is written.
+  for (NumbersDrawnReader check(history, history_name, g); check.next();) {
+  }
   read_drawing_results(dir, game);
 
   ImportResult result;
@@ -327,11 +321,11 @@ ImportResult import_drawings(const DataDir& dir, int game, std::string_view csv)
 }
 
 std::string export_drawings(const DataDir& dir, int game) {
-  const std::array<GameRecord, kGames> games = games_of(dir);
+  const std::array<GameRecord, kGames> games = games_in_force(dir);
   const GameRecord& g = configured_game(games, game);
   const std::vector<DrawnNumbers> drawings = read_numbers_drawn(dir, game, g);
   const std::vector<DrawingResult> results = read_drawing_results(dir, game);
-  const LastDrawing& last = read_last_drawings(dir, games)[game - 1];
+  const LastDrawing last = read_last_drawings(dir, games)[game - 1];
   // Drawings are dated by the drawing results, the latest with the latest: a shortened history
   // keeps only its latest drawings, and a drawing never matched has no result but may be the last.
   std::vector<std::string> dates;

@@ -91,4 +91,9 @@ void write_start_file(const DataDir& dir, const StartMarker& marker) {
   dir.write(kStartFile, start_file_text(marker));
 }
 
+std::array<GameRecord, kGames> games_in_force(const DataDir& dir) {
+  if (read_start_file(dir).return_flag != 0) return read_chain_file(dir).games;
+  return load_config_file(dir).games;
+}
+
 }  // namespace nmx

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,5 +26,9 @@ struct StartMarker {
 StartMarker read_start_file(const DataDir& dir);
 void write_start_file(const DataDir& dir, const StartMarker& marker);
 std::string start_file_text(const StartMarker& marker);
+
+// The games the programs work with: those handed over in CHAIN.DAT while START.DAT says a run goes
+// on, else those of NUMIRAX.CFG.
+std::array<GameRecord, kGames> games_in_force(const DataDir& dir);
 
 }  // namespace nmx

@@ -331,9 +331,8 @@ Files data_files(const fs::path& dir) {
 std::string unreadable_file(const fs::path& dir) {
   const DataDir d(dir);
   try {
-    const StartMarker start = read_start_file(d);
-    GameRecords games = load_config_file(d).games;
-    if (start.return_flag != 0) games = read_chain_file(d).games;
+    load_config_file(d);
+    const GameRecords games = games_in_force(d);
     read_random_position(d);
     const LastDrawings last = read_last_drawings(d, games);
     read_won_lost(d);

@@ -242,8 +242,7 @@ void read_game_files(const DataDir& dir, int n, const GameRecord& g) {
 
 std::string unreadable_files(const DataDir& dir) {
   try {
-    const StartMarker start = read_start_file(dir);
-    GameRecords games = load_config_file(dir).games;
+    load_config_file(dir);
     if (dir.exists(kOldConfigFile) && !dir.read(kOldConfigFile).empty()) {
       // OLD.CFG is what the user restores by hand: it must read as NUMIRAX.CFG does.
       const std::filesystem::path copy = dir.path() / "old-config-check";
@@ -253,8 +252,7 @@ std::string unreadable_files(const DataDir& dir) {
       load_config_file(old);
       std::filesystem::remove_all(copy);
     }
-    // A run that goes on works with the games handed over; a new run with the saved ones.
-    if (start.return_flag == 1) games = read_chain_file(dir).games;
+    const GameRecords games = games_in_force(dir);
     read_random_position(dir);
     if (dir.exists(kAnalysisFile)) read_analysis_game(dir);
     read_last_drawings(dir, games);

@@ -11,11 +11,11 @@ scenario_install_new_data_base() {
     "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$installer' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60"
   wait_for "Do you want to proceed with installation now? <Y>"
   keys y
-  wait_for "specification and press Return:"
+  wait_for "or the complete drive\\path"
   keys "$target" Enter
-  wait_for "Improper drive or path specification."
+  wait_for "Improper drive or path"
   keys x
-  wait_for "specification and press Return:"
+  wait_for "or the complete drive\\path"
   keys "$target/" Enter
   local status
   status=$(wait_exit)

@@ -37,7 +37,7 @@ decoded() {
   status) keys 5 && wait_for "Press S to return to the Status Menu, or" ;;
   sample) keys 1 && wait_for "Bonus Number:" ;;
   install)
-    wait_for "specification and press Return:" # the cursor key was "any other key": go on
+    wait_for "or the complete drive\\path" # the cursor key was "any other key": go on
     mkdir -p "$work/new"
     keys Up "$work/new/" Enter
     wait_for "Programs transferred and new data base established on"
