@@ -9,6 +9,10 @@
 // standard's mt19937_64 without library distributions, so every platform finds the same design.
 // The shipped covering designs C(v,k,t) come from annealing (wheel/generator/covering_anneal.h):
 //   numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES  ->  the blocks, proved
+// or as the smallest union of orbits under a group given by its generators' cycles
+// (wheel/generator/orbit_cover.h):
+//   numirax_wheel_generator group V K T BUDGET CYCLES...  ->  the blocks, proved
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +24,7 @@
 
 #include "wheel/design_search.h"
 #include "wheel/generator/covering_anneal.h"
+#include "wheel/generator/orbit_cover.h"
 #include "wheel/guarantee_check.h"
 
 namespace {
@@ -137,14 +142,44 @@ int covering(char** argv) {
   return 0;
 }
 
+// "group V K T BUDGET CYCLES...": the smallest covering design that the group the permutations
+// generate keeps, one mask a line.
+int group_cover(int argc, char** argv) {
+  nmx::wheel::PermutationGroup group;
+  group.v = std::atoi(argv[2]);
+  const int k = std::atoi(argv[3]), t = std::atoi(argv[4]);
+  const std::uint64_t budget = std::strtoull(argv[5], nullptr, 10);
+  for (int a = 6; a < argc; ++a)
+    group.generators.push_back(nmx::wheel::permutation_of_cycles(argv[a], group.v));
+  const bool cycles_read = std::none_of(group.generators.begin(), group.generators.end(),
+                                        [](const auto& p) { return p.empty(); });
+  if (t < 2 || k <= t || group.v <= k || group.v > 32 || budget < 1 || !cycles_read) {
+    std::fprintf(
+        stderr,
+        "numirax_wheel_generator group: 2 <= T < K < V <= 32, cycles such as (1,2,3)(4,5)\n");
+    return 2;
+  }
+  const nmx::wheel::OrbitCoverFound found = nmx::wheel::smallest_orbit_cover(group, k, t, budget);
+  const bool proved =
+      !found.blocks.empty() && nmx::wheel::meets_guarantee(group.v, found.blocks, t, t);
+  std::fprintf(stderr, "C(%d,%d,%d) by orbits: %zu blocks, %llu nodes, %s, %s\n", group.v, k, t,
+               found.blocks.size(), static_cast<unsigned long long>(found.nodes),
+               found.complete ? "smallest" : "budget spent", proved ? "proved" : "not found");
+  if (!proved) return 1;
+  for (const Mask b : found.blocks) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 7 && std::string_view(argv[1]) == "group") return group_cover(argc, argv);
   if (argc == 10 && std::string_view(argv[1]) == "cover") return covering(argv);
   if (argc != 5) {
     std::fprintf(stderr,
                  "usage: numirax_wheel_generator FULL SHORT SEED MOVES\n"
-                 "       numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES\n");
+                 "       numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES\n"
+                 "       numirax_wheel_generator group V K T BUDGET CYCLES...\n");
     return 2;
   }
   const int full = std::atoi(argv[1]), short_ones = std::atoi(argv[2]);

@@ -1,0 +1,212 @@
+#include "wheel/generator/orbit_cover.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <bitset>
+#include <charconv>
+#include <numeric>
+#include <set>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace nmx::wheel {
+
+namespace {
+
+// The image of a mask under each generator, read a byte of places at a time; orbits are what the
+// generators reach.
+class Images {
+ public:
+  explicit Images(const PermutationGroup& g) : chunks_((g.v + 7) / 8) {
+    for (const std::vector<int>& p : g.generators) {
+      std::vector<Mask> table(static_cast<std::size_t>(chunks_) * 256, 0);
+      for (int c = 0; c < chunks_; ++c)
+        for (int byte = 0; byte < 256; ++byte)
+          for (int b = 0; b < 8 && 8 * c + b < g.v; ++b)
+            if (byte >> b & 1) table[static_cast<std::size_t>(c) * 256 + byte] |= bit(p[8 * c + b]);
+      tables_.push_back(std::move(table));
+    }
+  }
+  Mask image(std::size_t generator, Mask m) const {
+    const std::vector<Mask>& table = tables_[generator];
+    Mask to = 0;
+    for (int c = 0; c < chunks_; ++c)
+      to |= table[static_cast<std::size_t>(c) * 256 + (m >> (8 * c) & 255)];
+    return to;
+  }
+  std::vector<Mask> orbit(Mask m) const {
+    std::set<Mask> all{m};
+    std::vector<Mask> reached{m};
+    for (std::size_t at = 0; at < reached.size(); ++at)
+      for (std::size_t g = 0; g < tables_.size(); ++g)
+        if (const Mask to = image(g, reached[at]); all.insert(to).second) reached.push_back(to);
+    return reached;
+  }
+
+ private:
+  int chunks_;
+  std::vector<std::vector<Mask>> tables_;
+};
+
+// Per orbit of j-subsets, its first member and its size; per j-subset (by rank), its orbit.
+struct Orbits {
+  std::vector<Mask> first;
+  std::vector<std::uint64_t> size;
+  std::vector<std::uint32_t> of_rank;
+};
+
+Orbits orbits_of(const Images& images, int v, int j) {
+  constexpr std::uint32_t kNone = UINT32_MAX;
+  Orbits o;
+  o.of_rank.assign(choose(v, j), kNone);
+  for (std::uint64_t r = 0; r < o.of_rank.size(); ++r) {
+    if (o.of_rank[r] != kNone) continue;
+    const Mask first = subset_of_rank(r, j);
+    const std::vector<Mask> orbit = images.orbit(first);
+    for (const Mask m : orbit) o.of_rank[rank_of(m)] = static_cast<std::uint32_t>(o.first.size());
+    o.first.push_back(first);
+    o.size.push_back(orbit.size());
+  }
+  return o;
+}
+
+// A block orbit as the search sees it: its size and the orbits of t-subsets it meets.
+constexpr std::size_t kMaxTargets = 256;
+using Met = std::bitset<kMaxTargets>;
+struct Choice {
+  std::uint64_t size;
+  Met meets;
+  Mask first;
+};
+
+class Search {
+ public:
+  Search(std::vector<Choice> choices, std::vector<std::uint64_t> weights, int per_block,
+         std::uint64_t budget)
+      : choices_(std::move(choices)),
+        weights_(std::move(weights)),
+        per_block_(static_cast<std::uint64_t>(per_block)),
+        budget_(budget) {
+    for (std::size_t o = 0; o < weights_.size(); ++o) all_.set(o);
+    for (std::size_t o = 0; o < weights_.size(); ++o) {
+      std::vector<std::size_t> meeting;
+      for (std::size_t c = 0; c < choices_.size(); ++c)
+        if (choices_[c].meets.test(o)) meeting.push_back(c);
+      // Those that meet most for their size first, so that good designs come early.
+      std::sort(meeting.begin(), meeting.end(), [&](std::size_t a, std::size_t b) {
+        return choices_[a].size * choices_[b].meets.count() <
+               choices_[b].size * choices_[a].meets.count();
+      });
+      meeting_.push_back(std::move(meeting));
+    }
+  }
+  void run() { descend(Met{}, 0); }
+  std::uint64_t nodes() const { return nodes_; }
+  bool complete() const { return nodes_ <= budget_; }
+  const std::vector<std::size_t>& best() const { return best_; }
+
+ private:
+  // No block holds more than `per_block` t-subsets, so the open ones need that many blocks.
+  std::uint64_t lower(const Met& met) const {
+    std::uint64_t open = 0;
+    for (std::size_t o = 0; o < weights_.size(); ++o)
+      if (!met.test(o)) open += weights_[o];
+    return (open + per_block_ - 1) / per_block_;
+  }
+  void descend(const Met& met, std::uint64_t cost) {
+    if (++nodes_ > budget_) return;
+    if (met == all_) {
+      if (best_.empty() || cost < best_cost_) best_cost_ = cost, best_ = chosen_;
+      return;
+    }
+    if (!best_.empty() && cost + lower(met) >= best_cost_) return;
+    const auto [seen, fresh] = reached_.try_emplace(met, cost);
+    if (!fresh) {
+      if (seen->second <= cost) return;
+      seen->second = cost;
+    }
+    // Branch on the open orbit with the fewest ways to meet it.
+    std::size_t pick = 0, fewest = SIZE_MAX;
+    for (std::size_t o = 0; o < weights_.size(); ++o)
+      if (!met.test(o) && meeting_[o].size() < fewest) fewest = meeting_[o].size(), pick = o;
+    for (const std::size_t c : meeting_[pick]) {
+      chosen_.push_back(c);
+      descend(met | choices_[c].meets, cost + choices_[c].size);
+      chosen_.pop_back();
+    }
+  }
+
+  std::vector<Choice> choices_;
+  std::vector<std::uint64_t> weights_;
+  std::uint64_t per_block_, budget_;
+  Met all_;
+  std::vector<std::vector<std::size_t>> meeting_;
+  std::unordered_map<Met, std::uint64_t> reached_;
+  std::vector<std::size_t> chosen_, best_;
+  std::uint64_t best_cost_ = 0, nodes_ = 0;
+};
+
+}  // namespace
+
+std::vector<int> permutation_of_cycles(const std::string& cycles, int v) {
+  std::vector<int> p(static_cast<std::size_t>(v));
+  std::iota(p.begin(), p.end(), 0);
+  std::vector<bool> named(static_cast<std::size_t>(v), false);
+  std::size_t at = 0;
+  while (at < cycles.size()) {
+    if (cycles[at++] != '(') return {};
+    std::vector<int> cycle;
+    for (;;) {
+      int place = 0;
+      const auto [end, error] =
+          std::from_chars(cycles.data() + at, cycles.data() + cycles.size(), place);
+      if (error != std::errc{} || place < 1 || place > v || named[place - 1]) return {};
+      named[place - 1] = true;
+      cycle.push_back(place - 1);
+      at = static_cast<std::size_t>(end - cycles.data());
+      if (at < cycles.size() && cycles[at] == ',') {
+        ++at;
+        continue;
+      }
+      if (at < cycles.size() && cycles[at] == ')') break;
+      return {};
+    }
+    ++at;
+    for (std::size_t i = 0; i < cycle.size(); ++i)
+      p[static_cast<std::size_t>(cycle[i])] = cycle[(i + 1) % cycle.size()];
+  }
+  return p;
+}
+
+OrbitCoverFound smallest_orbit_cover(const PermutationGroup& group, int k, int t,
+                                     std::uint64_t budget) {
+  const Images images(group);
+  const Orbits targets = orbits_of(images, group.v, t);
+  if (targets.first.size() > kMaxTargets)
+    throw std::length_error("more than 256 orbits of t-subsets");
+  const Orbits blocks = orbits_of(images, group.v, k);
+  // Of the block orbits that meet the same target orbits, only the smallest is worth a choice.
+  std::unordered_map<Met, Choice> by_meets;
+  for (std::size_t b = 0; b < blocks.first.size(); ++b) {
+    Met meets;
+    for_each_subset(blocks.first[b], t, [&](Mask s) { meets.set(targets.of_rank[rank_of(s)]); });
+    const Choice c{blocks.size[b], meets, blocks.first[b]};
+    const auto [at, fresh] = by_meets.try_emplace(meets, c);
+    if (!fresh && c.size < at->second.size) at->second = c;
+  }
+  std::vector<Choice> choices;
+  for (const auto& [meets, c] : by_meets) choices.push_back(c);
+  std::sort(choices.begin(), choices.end(),
+            [](const Choice& a, const Choice& b) { return a.first < b.first; });
+  Search search(choices, targets.size, static_cast<int>(choose(k, t)), budget);
+  search.run();
+  OrbitCoverFound found{{}, search.nodes(), search.complete()};
+  std::set<Mask> design;
+  for (const std::size_t c : search.best())
+    for (const Mask m : images.orbit(choices[c].first)) design.insert(m);
+  found.blocks.assign(design.begin(), design.end());
+  return found;
+}
+
+}  // namespace nmx::wheel
