@@ -43,6 +43,11 @@ constexpr const char* kLjcr5_3 =
     "La Jolla Covering Repository, coverings/coverdata.json and Zenodo v1.2, as quoted in the "
     "V3R1T4S claim \"C(29,5,3) <= 399\" (2026-10-19): C(28,5,3) 359, C(29,5,3) 413, C(30,5,3) 459";
 
+constexpr const char* kLjcrSnapshot =
+    "La Jolla Covering Repository, final snapshot (March 2026, Zenodo doi "
+    "10.5281/zenodo.10779736), "
+    "as quoted in the README of the project \"covers: beating covering-design records\"";
+
 constexpr BestKnown kTable[] = {
     {{6, 5, 4, 4}, 5, true, kCrc},
     {{7, 5, 4, 4}, 9, true, kCrc},
@@ -88,6 +93,10 @@ constexpr BestKnown kTable[] = {
     {{29, 5, 3, 3}, 413, false, kLjcr5_3},
     {{30, 5, 3, 3}, 459, false, kLjcr5_3},
     {{30, 6, 3, 3}, 225, false, kLjcr30_6_3},
+    {{15, 6, 4, 4}, 117, false, kLjcrSnapshot},
+    {{18, 6, 4, 4}, 236, false, kLjcrSnapshot},
+    {{20, 5, 3, 3}, 133, false, kLjcrSnapshot},
+    {{25, 5, 3, 3}, 256, false, kLjcrSnapshot},
 };
 
 }  // namespace
