@@ -1,11 +1,8 @@
 #include "wheel/generator/orbit_cover.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <bitset>
-#include <charconv>
-#include <numeric>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -14,41 +11,6 @@ namespace nmx::wheel {
 
 namespace {
 
-// The image of a mask under each generator, read a byte of places at a time; orbits are what the
-// generators reach.
-class Images {
- public:
-  explicit Images(const PermutationGroup& g) : chunks_((g.v + 7) / 8) {
-    for (const std::vector<int>& p : g.generators) {
-      std::vector<Mask> table(static_cast<std::size_t>(chunks_) * 256, 0);
-      for (int c = 0; c < chunks_; ++c)
-        for (int byte = 0; byte < 256; ++byte)
-          for (int b = 0; b < 8 && 8 * c + b < g.v; ++b)
-            if (byte >> b & 1) table[static_cast<std::size_t>(c) * 256 + byte] |= bit(p[8 * c + b]);
-      tables_.push_back(std::move(table));
-    }
-  }
-  Mask image(std::size_t generator, Mask m) const {
-    const std::vector<Mask>& table = tables_[generator];
-    Mask to = 0;
-    for (int c = 0; c < chunks_; ++c)
-      to |= table[static_cast<std::size_t>(c) * 256 + (m >> (8 * c) & 255)];
-    return to;
-  }
-  std::vector<Mask> orbit(Mask m) const {
-    std::set<Mask> all{m};
-    std::vector<Mask> reached{m};
-    for (std::size_t at = 0; at < reached.size(); ++at)
-      for (std::size_t g = 0; g < tables_.size(); ++g)
-        if (const Mask to = image(g, reached[at]); all.insert(to).second) reached.push_back(to);
-    return reached;
-  }
-
- private:
-  int chunks_;
-  std::vector<std::vector<Mask>> tables_;
-};
-
 // Per orbit of j-subsets, its first member and its size; per j-subset (by rank), its orbit.
 struct Orbits {
   std::vector<Mask> first;
@@ -56,7 +18,7 @@ struct Orbits {
   std::vector<std::uint32_t> of_rank;
 };
 
-Orbits orbits_of(const Images& images, int v, int j) {
+Orbits orbits_under(const GroupImages& images, int v, int j) {
   constexpr std::uint32_t kNone = UINT32_MAX;
   Orbits o;
   o.of_rank.assign(choose(v, j), kNone);
@@ -149,43 +111,13 @@ class Search {
 
 }  // namespace
 
-std::vector<int> permutation_of_cycles(const std::string& cycles, int v) {
-  std::vector<int> p(static_cast<std::size_t>(v));
-  std::iota(p.begin(), p.end(), 0);
-  std::vector<bool> named(static_cast<std::size_t>(v), false);
-  std::size_t at = 0;
-  while (at < cycles.size()) {
-    if (cycles[at++] != '(') return {};
-    std::vector<int> cycle;
-    for (;;) {
-      int place = 0;
-      const auto [end, error] =
-          std::from_chars(cycles.data() + at, cycles.data() + cycles.size(), place);
-      if (error != std::errc{} || place < 1 || place > v || named[place - 1]) return {};
-      named[place - 1] = true;
-      cycle.push_back(place - 1);
-      at = static_cast<std::size_t>(end - cycles.data());
-      if (at < cycles.size() && cycles[at] == ',') {
-        ++at;
-        continue;
-      }
-      if (at < cycles.size() && cycles[at] == ')') break;
-      return {};
-    }
-    ++at;
-    for (std::size_t i = 0; i < cycle.size(); ++i)
-      p[static_cast<std::size_t>(cycle[i])] = cycle[(i + 1) % cycle.size()];
-  }
-  return p;
-}
-
 OrbitCoverFound smallest_orbit_cover(const PermutationGroup& group, int k, int t,
                                      std::uint64_t budget) {
-  const Images images(group);
-  const Orbits targets = orbits_of(images, group.v, t);
+  const GroupImages images(group);
+  const Orbits targets = orbits_under(images, group.v, t);
   if (targets.first.size() > kMaxTargets)
     throw std::length_error("more than 256 orbits of t-subsets");
-  const Orbits blocks = orbits_of(images, group.v, k);
+  const Orbits blocks = orbits_under(images, group.v, k);
   // Of the block orbits that meet the same target orbits, only the smallest is worth a choice.
   std::unordered_map<Met, Choice> by_meets;
   for (std::size_t b = 0; b < blocks.first.size(); ++b) {
@@ -202,10 +134,8 @@ OrbitCoverFound smallest_orbit_cover(const PermutationGroup& group, int k, int t
   Search search(choices, targets.size, static_cast<int>(choose(k, t)), budget);
   search.run();
   OrbitCoverFound found{{}, search.nodes(), search.complete()};
-  std::set<Mask> design;
-  for (const std::size_t c : search.best())
-    for (const Mask m : images.orbit(choices[c].first)) design.insert(m);
-  found.blocks.assign(design.begin(), design.end());
+  for (const std::size_t c : search.best()) found.bases.push_back(choices[c].first);
+  std::sort(found.bases.begin(), found.bases.end());
   return found;
 }
 

@@ -11,7 +11,7 @@
 //   numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES  ->  the blocks, proved
 // or as the smallest union of orbits under a group given by its generators' cycles
 // (wheel/generator/orbit_cover.h):
-//   numirax_wheel_generator group V K T BUDGET CYCLES...  ->  the blocks, proved
+//   numirax_wheel_generator group V K T BUDGET CYCLES...  ->  a block of each orbit, proved
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -143,7 +143,8 @@ int covering(char** argv) {
 }
 
 // "group V K T BUDGET CYCLES...": the smallest covering design that the group the permutations
-// generate keeps, one mask a line.
+// generate keeps, proved; one block of each of its orbits a line, as wheel/shipped_designs.cpp
+// holds it.
 int group_cover(int argc, char** argv) {
   nmx::wheel::PermutationGroup group;
   group.v = std::atoi(argv[2]);
@@ -160,13 +161,14 @@ int group_cover(int argc, char** argv) {
     return 2;
   }
   const nmx::wheel::OrbitCoverFound found = nmx::wheel::smallest_orbit_cover(group, k, t, budget);
-  const bool proved =
-      !found.blocks.empty() && nmx::wheel::meets_guarantee(group.v, found.blocks, t, t);
-  std::fprintf(stderr, "C(%d,%d,%d) by orbits: %zu blocks, %llu nodes, %s, %s\n", group.v, k, t,
-               found.blocks.size(), static_cast<unsigned long long>(found.nodes),
+  const std::vector<Mask> design = nmx::wheel::orbits_of(group, found.bases);
+  const bool proved = !design.empty() && nmx::wheel::meets_guarantee(group.v, design, t, t);
+  std::fprintf(stderr, "C(%d,%d,%d) by orbits: %zu blocks in %zu orbits, %llu nodes, %s, %s\n",
+               group.v, k, t, design.size(), found.bases.size(),
+               static_cast<unsigned long long>(found.nodes),
                found.complete ? "smallest" : "budget spent", proved ? "proved" : "not found");
   if (!proved) return 1;
-  for (const Mask b : found.blocks) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
+  for (const Mask b : found.bases) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
   return 0;
 }
 
