@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "wheel/guarantee_check.h"
 
 namespace nmx::wheel {
@@ -16,7 +18,9 @@ TEST(ShippedDesigns, AreProvedAndFailWhenABlockIsLostOrChanged) {
     ASSERT_TRUE(meets_guarantee(s.v, d.blocks, s.t, s.m));
     EXPECT_GE(d.blocks.size(), lower_bound(s));
     int broken_found = 0;
-    for (std::size_t at = 0; at < d.blocks.size(); at += 13) {
+    // Six places spread over the design: the big ones take a proof a few milliseconds each.
+    const std::size_t step = std::max<std::size_t>(1, d.blocks.size() / 6);
+    for (std::size_t at = 0; at < d.blocks.size(); at += step) {
       std::vector<Mask> lost = d.blocks;
       lost.erase(lost.begin() + static_cast<std::ptrdiff_t>(at));
       std::vector<Mask> changed = d.blocks;

@@ -156,18 +156,23 @@ std::vector<Mask> grown(const DesignShape& s, int steps, Memo& memo) {
   if (s.t == 1) return one_match(s);
   for (const KnownDesign& d : known_designs())
     if (d.t == s.t && d.k == s.k && d.v == s.v) return d.blocks;
+  // A shipped design for fewer numbers drawn serves too, but one grown for these may be smaller.
+  std::vector<Mask> shipped;
   for (const ShippedDesign& d : shipped_designs())
-    if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v == s.v)
-      return d.blocks;
-  if (steps == 0 || s.v - 1 < s.k) return {};
+    if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v == s.v) {
+      if (d.shape.m == s.m) return d.blocks;
+      if (shipped.empty() || d.blocks.size() < shipped.size()) shipped = d.blocks;
+    }
+  if (steps == 0 || s.v - 1 < s.k) return shipped;
   std::vector<Mask> without = grown({s.v - 1, s.k, s.m, s.t}, steps - 1, memo);
-  if (without.empty()) return {};
+  if (without.empty()) return shipped;
   const DesignShape rest{s.v - 1, s.k - 1, s.m - 1, s.t - 1};
   std::vector<Mask> with = grown(rest, steps - 1, memo);
   if (with.empty() && steps == kGrowth && choose(rest.v, rest.m) <= kSmallTargets)
     with = design_of(rest, memo, true);
-  if (with.empty()) return {};
+  if (with.empty()) return shipped;
   for (const Mask b : with) without.push_back(b | bit(s.v - 1));
+  if (!shipped.empty() && shipped.size() <= without.size()) return shipped;
   return without;
 }
 
@@ -205,6 +210,13 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
     std::vector<Mask> all;
     for_each_subset(bit(s.v) - 1, s.k, [&](Mask b) { all.push_back(b); });
     offer(std::move(all));
+  } else if (const auto shipped =
+                 std::find_if(shipped_designs().begin(), shipped_designs().end(),
+                              [&](const ShippedDesign& d) { return d.shape == s; });
+             shipped != shipped_designs().end()) {
+    // It came from a search far longer than a player waits, and is shipped because nothing
+    // built here is as small.
+    offer(shipped->blocks);
   } else {
     for (const KnownDesign& d : known_designs())
       if (d.t == s.t && d.k == s.k && d.v >= s.v) offer(restrict_design(d.blocks, s.k, s.v));
@@ -251,8 +263,11 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
         offer(std::move(joined));
       }
     }
-    // A direct search of many targets takes long: only when nothing was built.
-    if ((best.empty() || (best.size() > floor && choose(s.v, s.m) <= kQuickTargets)) && direct(s))
+    // A direct search of many targets takes long: only when nothing was built, or only a design
+    // twice the bound (one for fewer numbers drawn, as a rule).
+    if ((best.empty() || best.size() > 2 * floor ||
+         (best.size() > floor && choose(s.v, s.m) <= kQuickTargets)) &&
+        direct(s))
       // The parts of a split share the time of one search.
       offer(search_design(s, part ? kSearchBudget / 3 : kSearchBudget));
   }
