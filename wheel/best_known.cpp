@@ -48,6 +48,16 @@ constexpr const char* kLjcrSnapshot =
     "10.5281/zenodo.10779736), "
     "as quoted in the README of the project \"covers: beating covering-design records\"";
 
+constexpr const char* kLjcrReport =
+    "La Jolla Covering Repository designs, Zenodo doi 10.5281/zenodo.19735294 (2026-04-24), as "
+    "counted in the report \"Covere complete mai mici\" (2026-10-15)";
+constexpr const char* kLjcr17_6_4 =
+    "La Jolla Covering Repository table entry v=17 k=6 t=4 (coveringrepository.com): 188, Bluskov "
+    "and Hamalainen, JCD 1998, as quoted in notes deriving covers from that witness (2026-10-03)";
+constexpr const char* kLjcr24_6_4 =
+    "La Jolla Covering Repository, C(24,6,4) = 784 (lower bound 720), as quoted in the notes of a "
+    "covering-records project (2026-08)";
+
 constexpr BestKnown kTable[] = {
     {{6, 5, 4, 4}, 5, true, kCrc},
     {{7, 5, 4, 4}, 9, true, kCrc},
@@ -97,6 +107,16 @@ constexpr BestKnown kTable[] = {
     {{18, 6, 4, 4}, 236, false, kLjcrSnapshot},
     {{20, 5, 3, 3}, 133, false, kLjcrSnapshot},
     {{25, 5, 3, 3}, 256, false, kLjcrSnapshot},
+    {{14, 5, 4, 4}, 229, false, kLjcrReport},
+    {{14, 6, 4, 4}, 80, false, kLjcrReport},
+    {{14, 6, 5, 5}, 371, false, kLjcrReport},
+    {{15, 5, 4, 4}, 294, false, kLjcrReport},
+    {{15, 6, 5, 5}, 578, false, kLjcrReport},
+    {{16, 5, 4, 4}, 404, false, kLjcrReport},
+    {{16, 6, 4, 4}, 152, false, kLjcrReport},
+    {{16, 6, 5, 5}, 808, false, kLjcrReport},
+    {{17, 6, 4, 4}, 188, false, kLjcr17_6_4},
+    {{24, 6, 4, 4}, 784, false, kLjcr24_6_4},
 };
 
 }  // namespace

@@ -20,8 +20,27 @@ inline int size_of(Mask m) {
 // The places of a mask, increasing.
 std::vector<int> places_of(Mask m);
 
+namespace detail {
+// Pascal's triangle up to 64, saturated, built by the compiler: ranks are computed in hot loops.
+inline constexpr auto kBinomials = [] {
+  std::array<std::array<std::uint64_t, kMaxPool + 1>, kMaxPool + 1> table{};
+  constexpr std::uint64_t kMax = ~std::uint64_t{0};
+  for (int n = 0; n <= kMaxPool; ++n) {
+    table[n][0] = 1;
+    for (int k = 1; k <= n; ++k) {
+      const std::uint64_t a = table[n - 1][k - 1], b = k <= n - 1 ? table[n - 1][k] : 0;
+      table[n][k] = a > kMax - b ? kMax : a + b;
+    }
+  }
+  return table;
+}();
+}  // namespace detail
+
 // n choose k for n up to 64 (0 when k < 0 or k > n); saturates at UINT64_MAX.
-std::uint64_t choose(int n, int k);
+inline std::uint64_t choose(int n, int k) {
+  if (n < 0 || k < 0 || k > n || n > kMaxPool) return 0;
+  return detail::kBinomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+}
 
 // The rank of a k-subset (places increasing) among all k-subsets in colexicographic order:
 // sum of choose(place_i, i + 1).

@@ -110,4 +110,60 @@ CoveringFound anneal_covering(const CoveringSearch& s) {
   return {{design.begin(), design.end()}, 0};
 }
 
+CoveringFound anneal_orbits(const OrbitAnnealing& s) {
+  std::mt19937_64 rng(s.seed);
+  const auto below = [&](std::uint64_t n) { return rng() % n; };
+  const auto unit = [&] { return static_cast<double>(rng() >> 11) * 0x1p-53; };
+  const auto one_of = [&](Mask m) {
+    for (std::uint64_t n = below(static_cast<std::uint64_t>(size_of(m))); n > 0; --n) m &= m - 1;
+    return std::countr_zero(m);
+  };
+  const int v = s.group.v;
+  const GroupImages images(s.group);
+  Coverage cover(v, s.t);
+  const auto add = [&](const std::vector<Mask>& orbit) {
+    for (const Mask b : orbit) cover.add(b);
+  };
+  const auto remove = [&](const std::vector<Mask>& orbit) {
+    for (const Mask b : orbit) cover.remove(b);
+  };
+  std::vector<std::vector<Mask>> orbits;
+  double blocks = 0;
+  for (int i = 0; i < s.bases; ++i) {
+    Mask b = 0;
+    while (size_of(b) < s.k) b |= bit(static_cast<int>(below(static_cast<std::uint64_t>(v))));
+    orbits.push_back(images.orbit(b));
+    add(orbits.back());
+    blocks += static_cast<double>(orbits.back().size());
+  }
+  // As in anneal_covering, with a rise of one orbit of the average size for the unit.
+  double temperature = 1.4 * blocks / s.bases;
+  const double cooling = std::pow(0.05 / 1.4, 1.0 / static_cast<double>(s.moves));
+  for (std::uint64_t move = 0; move < s.moves && cover.open() > 0; ++move, temperature *= cooling) {
+    const Mask target = cover.open_subset(below(cover.open()));
+    std::size_t chosen = below(orbits.size()), image = 0;
+    std::uint64_t seen = 0;
+    for (std::size_t i = 0; i < orbits.size(); ++i)
+      for (std::size_t j = 0; j < orbits[i].size(); ++j)
+        if (size_of(orbits[i][j] & target) == s.t - 1 && below(++seen) == 0) chosen = i, image = j;
+    const Mask from = orbits[chosen][image];
+    const Mask moved = (from & ~bit(one_of(from & ~target))) | bit(one_of(target & ~from));
+    std::vector<Mask> next = images.orbit(moved);
+    const std::size_t before = cover.open();
+    remove(orbits[chosen]);
+    add(next);
+    const double rise = static_cast<double>(cover.open()) - static_cast<double>(before);
+    if (rise <= 0 || unit() < std::exp(-rise / temperature)) {
+      orbits[chosen] = std::move(next);
+    } else {
+      remove(next);
+      add(orbits[chosen]);
+    }
+  }
+  if (cover.open() > 0) return {{}, cover.open()};
+  std::vector<Mask> bases;
+  for (const std::vector<Mask>& orbit : orbits) bases.push_back(orbit.front());
+  return {bases, 0};
+}
+
 }  // namespace nmx::wheel
