@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "wheel/orbits.h"
 #include "wheel/subsets.h"
 
 namespace nmx::wheel {
@@ -30,17 +29,5 @@ struct CoveringFound {
 // mt19937_64 draws, no library distributions: the same search finds the same design on every
 // platform.
 CoveringFound anneal_covering(const CoveringSearch& search);
-
-// The same search over designs that a permutation group maps onto themselves: the state is
-// `bases` blocks, the design the union of their orbits, and a move changes one place of an image
-// of a base, which then stands for its orbit. Found: a block of each orbit, or none.
-struct OrbitAnnealing {
-  PermutationGroup group;
-  int k = 0, t = 0;
-  int bases = 0;
-  std::uint64_t seed = 1;
-  std::uint64_t moves = 0;
-};
-CoveringFound anneal_orbits(const OrbitAnnealing& search);
 
 }  // namespace nmx::wheel

@@ -12,8 +12,6 @@
 // or as the smallest union of orbits under a group given by its generators' cycles
 // (wheel/generator/orbit_cover.h):
 //   numirax_wheel_generator group V K T BUDGET CYCLES...  ->  a block of each orbit, proved
-// or by annealing over such unions:
-//   numirax_wheel_generator orbits V K T BASES SEED MOVES CYCLES...  ->  a block of each orbit
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -174,46 +172,16 @@ int group_cover(int argc, char** argv) {
   return 0;
 }
 
-// "orbits V K T BASES SEED MOVES CYCLES...": annealing over designs that the group keeps, proved;
-// one block of each orbit a line.
-int orbit_annealing(int argc, char** argv) {
-  nmx::wheel::OrbitAnnealing a;
-  a.group.v = std::atoi(argv[2]);
-  a.k = std::atoi(argv[3]), a.t = std::atoi(argv[4]), a.bases = std::atoi(argv[5]);
-  a.seed = std::strtoull(argv[6], nullptr, 10), a.moves = std::strtoull(argv[7], nullptr, 10);
-  for (int i = 8; i < argc; ++i)
-    a.group.generators.push_back(nmx::wheel::permutation_of_cycles(argv[i], a.group.v));
-  const bool cycles_read = std::none_of(a.group.generators.begin(), a.group.generators.end(),
-                                        [](const auto& p) { return p.empty(); });
-  if (a.t < 2 || a.k <= a.t || a.group.v <= a.k || a.group.v > 32 || a.bases < 1 || a.moves < 1 ||
-      !cycles_read) {
-    std::fprintf(stderr,
-                 "numirax_wheel_generator orbits: 2 <= T < K < V <= 32, cycles such as (1,2)\n");
-    return 2;
-  }
-  const nmx::wheel::CoveringFound found = nmx::wheel::anneal_orbits(a);
-  const std::vector<Mask> design = nmx::wheel::orbits_of(a.group, found.blocks);
-  const bool proved = !design.empty() && nmx::wheel::meets_guarantee(a.group.v, design, a.t, a.t);
-  std::fprintf(stderr, "C(%d,%d,%d) seed %llu: %zu blocks in %zu orbits, %zu %d-subsets open, %s\n",
-               a.group.v, a.k, a.t, static_cast<unsigned long long>(a.seed), design.size(),
-               found.blocks.size(), found.open, a.t, proved ? "proved" : "not found");
-  if (!proved) return 1;
-  for (const Mask b : found.blocks) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 9 && std::string_view(argv[1]) == "orbits") return orbit_annealing(argc, argv);
   if (argc >= 7 && std::string_view(argv[1]) == "group") return group_cover(argc, argv);
   if (argc == 10 && std::string_view(argv[1]) == "cover") return covering(argv);
   if (argc != 5) {
     std::fprintf(stderr,
                  "usage: numirax_wheel_generator FULL SHORT SEED MOVES\n"
                  "       numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES\n"
-                 "       numirax_wheel_generator group V K T BUDGET CYCLES...\n"
-                 "       numirax_wheel_generator orbits V K T BASES SEED MOVES CYCLES...\n");
+                 "       numirax_wheel_generator group V K T BUDGET CYCLES...\n");
     return 2;
   }
   const int full = std::atoi(argv[1]), short_ones = std::atoi(argv[2]);
