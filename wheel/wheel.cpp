@@ -36,6 +36,8 @@ std::optional<int> repeat_in(const std::vector<int>& numbers) {
 constexpr std::uint64_t kDirectTargets = 600'000;
 // Targets few enough to search even when a construction already gave a design.
 constexpr std::uint64_t kQuickTargets = 200'000;
+// Bets too many for that search to make fewer in its time.
+constexpr std::size_t kQuickBets = 5'000;
 
 bool direct(const DesignShape& s) {
   return std::max(choose(s.v, s.m), choose(s.v, s.t)) <= kDirectTargets;
@@ -152,7 +154,9 @@ constexpr std::uint64_t kSmallTargets = 500;
 // number are met by the design on the others; those with it by bets that hold it and whose other
 // k - 1 numbers meet the rest of the subset in t - 1: grown too, or, for the last number only and
 // when it is small, built by design_of(). Searches deeper in would take too long.
-std::vector<Mask> grown(const DesignShape& s, int steps, Memo& memo) {
+// `on_fewer` tells whether the design is, or was grown from, a shipped one for fewer numbers drawn.
+std::vector<Mask> grown(const DesignShape& s, int steps, Memo& memo, bool* on_fewer = nullptr) {
+  if (on_fewer) *on_fewer = false;
   if (s.t == 1) return one_match(s);
   for (const KnownDesign& d : known_designs())
     if (d.t == s.t && d.k == s.k && d.v == s.v) return d.blocks;
@@ -163,16 +167,19 @@ std::vector<Mask> grown(const DesignShape& s, int steps, Memo& memo) {
       if (d.shape.m == s.m) return d.blocks;
       if (shipped.empty() || d.blocks.size() < shipped.size()) shipped = d.blocks;
     }
+  if (on_fewer) *on_fewer = !shipped.empty();
   if (steps == 0 || s.v - 1 < s.k) return shipped;
-  std::vector<Mask> without = grown({s.v - 1, s.k, s.m, s.t}, steps - 1, memo);
+  bool fewer_without = false, fewer_with = false;
+  std::vector<Mask> without = grown({s.v - 1, s.k, s.m, s.t}, steps - 1, memo, &fewer_without);
   if (without.empty()) return shipped;
   const DesignShape rest{s.v - 1, s.k - 1, s.m - 1, s.t - 1};
-  std::vector<Mask> with = grown(rest, steps - 1, memo);
+  std::vector<Mask> with = grown(rest, steps - 1, memo, &fewer_with);
   if (with.empty() && steps == kGrowth && choose(rest.v, rest.m) <= kSmallTargets)
     with = design_of(rest, memo, true);
   if (with.empty()) return shipped;
   for (const Mask b : with) without.push_back(b | bit(s.v - 1));
   if (!shipped.empty() && shipped.size() <= without.size()) return shipped;
+  if (on_fewer) *on_fewer = fewer_without || fewer_with;
   return without;
 }
 
@@ -199,7 +206,12 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
   const std::array<int, 4> key{s.v, s.k, s.m, s.t};
   if (const auto at = memo.find(key); at != memo.end()) return at->second;
   std::vector<Mask> best;
-  const auto offer = [&](std::vector<Mask> d) {
+  // Whether every design offered is a shipped one for fewer numbers drawn, or grown from one:
+  // those may be far from the best for these, so they do not stand in the way of the direct
+  // search.
+  bool fewer_only = true;
+  const auto offer = [&](std::vector<Mask> d, bool for_fewer = false) {
+    fewer_only = fewer_only && for_fewer;
     if (best.empty() || d.size() < best.size()) best = std::move(d);
   };
   if (s.k == s.v) {
@@ -223,8 +235,10 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
     // A design for "t if m" serves every larger m: the numbers drawn hold m of them.
     for (const ShippedDesign& d : shipped_designs())
       if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v >= s.v)
-        offer(restrict_design(d.blocks, s.k, s.v));
-    if (std::vector<Mask> more = grown(s, kGrowth, memo); !more.empty()) offer(std::move(more));
+        offer(restrict_design(d.blocks, s.k, s.v), d.shape.m < s.m);
+    bool on_fewer = false;
+    if (std::vector<Mask> more = grown(s, kGrowth, memo, &on_fewer); !more.empty())
+      offer(std::move(more), on_fewer);
     if (!part)
       for (int j = 2; j <= s.k - s.t + 1; ++j)
         if (std::vector<Mask> more = grown_by(s, j, memo); !more.empty()) offer(std::move(more));
@@ -263,10 +277,10 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
         offer(std::move(joined));
       }
     }
-    // A direct search of many targets takes long: only when nothing was built, or only a design
-    // twice the bound (one for fewer numbers drawn, as a rule).
-    if ((best.empty() || best.size() > 2 * floor ||
-         (best.size() > floor && choose(s.v, s.m) <= kQuickTargets)) &&
+    // A direct search of many targets takes long: only when nothing was built for these numbers
+    // drawn.
+    if ((best.empty() || fewer_only ||
+         (best.size() > floor && best.size() <= kQuickBets && choose(s.v, s.m) <= kQuickTargets)) &&
         direct(s))
       // The parts of a split share the time of one search.
       offer(search_design(s, part ? kSearchBudget / 3 : kSearchBudget));
