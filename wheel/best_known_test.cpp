@@ -17,7 +17,7 @@ std::string name_of(const DesignShape& s) {
 
 // The shapes whose wheels are more than 10 % above the best size known: the search does not
 // find better ones in the time a wheel may take. A shape mended, or a new one, fails the test.
-const std::vector<DesignShape> kAboveTheGoal = {{17, 6, 4, 4}, {24, 6, 4, 4}};
+const std::vector<DesignShape> kAboveTheGoal = {};
 
 class BestKnownSize : public ::testing::TestWithParam<BestKnown> {};
 

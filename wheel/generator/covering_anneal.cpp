@@ -71,7 +71,8 @@ CoveringFound anneal_covering(const CoveringSearch& s) {
   };
   std::vector<Mask> bases;
   for (int i = 0; i < s.bases; ++i) {
-    Mask b = 0;
+    Mask b =
+        static_cast<std::size_t>(i) < s.start.size() ? s.start[static_cast<std::size_t>(i)] : 0;
     while (size_of(b) < s.k) b |= bit(static_cast<int>(below(static_cast<std::uint64_t>(s.v))));
     bases.push_back(b);
     add(b);

@@ -18,6 +18,7 @@ struct CoveringSearch {
   int bases = 0;
   std::uint64_t seed = 1;
   std::uint64_t moves = 0;
+  std::vector<Mask> start;  // the first base blocks, the others drawn at random
 };
 
 struct CoveringFound {

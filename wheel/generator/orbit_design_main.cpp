@@ -12,6 +12,8 @@
 // or as the smallest union of orbits under a group given by its generators' cycles
 // (wheel/generator/orbit_cover.h):
 //   numirax_wheel_generator group V K T BUDGET CYCLES...  ->  a block of each orbit, proved
+// and such a design made smaller by annealing, from fewer of its blocks:
+//   ... | numirax_wheel_generator polish V K T BASES SEED MOVES CYCLES...  ->  the blocks, proved
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -172,16 +174,69 @@ int group_cover(int argc, char** argv) {
   return 0;
 }
 
+// "polish V K T BASES SEED MOVES CYCLES...": the design of the base blocks on standard input (as
+// "group" prints them) under the group, less the blocks that hold the fewest t-subsets no other
+// holds until BASES are left, annealed from there; proved, every block a line.
+int polish(int argc, char** argv) {
+  nmx::wheel::PermutationGroup group;
+  group.v = std::atoi(argv[2]);
+  nmx::wheel::CoveringSearch c;
+  c.v = group.v, c.k = std::atoi(argv[3]), c.t = std::atoi(argv[4]), c.bases = std::atoi(argv[5]);
+  c.seed = std::strtoull(argv[6], nullptr, 10), c.moves = std::strtoull(argv[7], nullptr, 10);
+  for (int a = 8; a < argc; ++a)
+    group.generators.push_back(nmx::wheel::permutation_of_cycles(argv[a], group.v));
+  std::vector<Mask> bases;
+  for (char line[64]; std::fgets(line, sizeof line, stdin);)
+    if (const Mask b = std::strtoull(line, nullptr, 16); size_of(b) == c.k) bases.push_back(b);
+  const bool cycles_read = std::none_of(group.generators.begin(), group.generators.end(),
+                                        [](const auto& p) { return p.empty(); });
+  if (c.t < 2 || c.k <= c.t || c.v <= c.k || c.v > 32 || c.bases < 1 || c.moves < 1 ||
+      !cycles_read || bases.empty()) {
+    std::fprintf(stderr,
+                 "numirax_wheel_generator polish: 2 <= T < K < V <= 32, base blocks on input\n");
+    return 2;
+  }
+  std::vector<Mask> blocks = nmx::wheel::orbits_of(group, bases);
+  std::vector<int> holding(nmx::wheel::choose(c.v, c.t), 0);
+  const auto each = [&](Mask b, auto&& f) {
+    nmx::wheel::for_each_subset(b, c.t, [&](Mask s) { f(holding[nmx::wheel::rank_of(s)]); });
+  };
+  for (const Mask b : blocks) each(b, [](int& n) { ++n; });
+  while (blocks.size() > static_cast<std::size_t>(c.bases)) {
+    std::size_t fewest = 0, least = SIZE_MAX;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      std::size_t alone = 0;
+      each(blocks[i], [&](int& n) { alone += n == 1 ? 1 : 0; });
+      if (alone < least) least = alone, fewest = i;
+    }
+    each(blocks[fewest], [](int& n) { --n; });
+    blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(fewest));
+  }
+  c.start = blocks;
+  const nmx::wheel::CoveringFound found = nmx::wheel::anneal_covering(c);
+  const bool proved =
+      !found.blocks.empty() && nmx::wheel::meets_guarantee(c.v, found.blocks, c.t, c.t);
+  std::fprintf(stderr, "C(%d,%d,%d) polished, seed %llu: %zu blocks, %zu %d-subsets open, %s\n",
+               c.v, c.k, c.t, static_cast<unsigned long long>(c.seed), found.blocks.size(),
+               found.open, c.t, proved ? "proved" : "not found");
+  if (!proved) return 1;
+  for (const Mask b : found.blocks) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 9 && std::string_view(argv[1]) == "polish") return polish(argc, argv);
   if (argc >= 7 && std::string_view(argv[1]) == "group") return group_cover(argc, argv);
   if (argc == 10 && std::string_view(argv[1]) == "cover") return covering(argv);
   if (argc != 5) {
-    std::fprintf(stderr,
-                 "usage: numirax_wheel_generator FULL SHORT SEED MOVES\n"
-                 "       numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES\n"
-                 "       numirax_wheel_generator group V K T BUDGET CYCLES...\n");
+    std::fprintf(
+        stderr,
+        "usage: numirax_wheel_generator FULL SHORT SEED MOVES\n"
+        "       numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES\n"
+        "       numirax_wheel_generator group V K T BUDGET CYCLES...\n"
+        "       numirax_wheel_generator polish V K T BASES SEED MOVES CYCLES... < bases\n");
     return 2;
   }
   const int full = std::atoi(argv[1]), short_ones = std::atoi(argv[2]);
