@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "wheel/known_designs.h"
@@ -45,6 +46,33 @@ TEST(GuaranteeCheck, SteinerSystemsPassAndFailWhenOneNumberIsChanged) {
       broken[at] = (broken[at] & ~bit(out)) | bit(in);
       EXPECT_FALSE(meets_guarantee(d.v, broken, d.t, d.t)) << "block " << at;
     }
+  }
+}
+
+TEST(GuaranteeCheck, SumCoversHoldEveryTSubsetWithAllBlocksOfSumZero) {
+  const struct {
+    int v, k;
+    std::size_t of_sum_zero, blocks;
+  } cases[] = {{12, 5, 66, 125}, {13, 6, 132, 293}, {24, 5, 1771, 2480}, {22, 6, 3384, 5472}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "v=" << c.v << " k=" << c.k);
+    const std::vector<Mask> blocks = sum_cover(c.v, c.k);
+    EXPECT_EQ(blocks.size(), c.blocks);
+    std::vector<Mask> sorted = blocks, of_sum_zero;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a block twice";
+    for (const Mask b : blocks) {
+      ASSERT_EQ(size_of(b), c.k);
+      ASSERT_EQ(b & ~(bit(c.v) - 1), Mask{0});
+      int sum = 0;
+      for (const int p : places_of(b)) sum += p;
+      if (sum % c.v == 0) of_sum_zero.push_back(b);
+    }
+    EXPECT_EQ(of_sum_zero.size(), c.of_sum_zero);
+    EXPECT_TRUE(meets_guarantee(c.v, blocks, c.k - 1, c.k - 1));
+    // The blocks of sum zero alone leave some open, and so does the cover less its last block.
+    EXPECT_FALSE(meets_guarantee(c.v, of_sum_zero, c.k - 1, c.k - 1));
+    EXPECT_FALSE(meets_guarantee(c.v, {blocks.begin(), blocks.end() - 1}, c.k - 1, c.k - 1));
   }
 }
 

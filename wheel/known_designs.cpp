@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace nmx::wheel {
 
@@ -189,6 +191,54 @@ std::vector<KnownDesign> build() {
 const std::vector<KnownDesign>& known_designs() {
   static const std::vector<KnownDesign> designs = build();
   return designs;
+}
+
+std::vector<Mask> sum_cover(int v, int k) {
+  const int t = k - 1;
+  std::vector<Mask> blocks;
+  const auto sum_of = [](Mask m) {
+    int sum = 0;
+    for (; m; m &= m - 1) sum += std::countr_zero(m);
+    return sum;
+  };
+  for_each_subset(bit(v) - 1, k, [&](Mask b) {
+    if (sum_of(b) % v == 0) blocks.push_back(b);
+  });
+  std::vector<char> open(choose(v, t), 0);
+  std::vector<Mask> candidates;
+  for_each_subset(bit(v) - 1, t, [&](Mask s) {
+    if (!(s & bit((v - sum_of(s) % v) % v))) return;
+    open[rank_of(s)] = 1;
+    for (Mask rest = (bit(v) - 1) & ~s; rest; rest &= rest - 1)
+      candidates.push_back(s | (rest & (~rest + 1)));
+  });
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  const auto gain = [&](Mask b) {
+    int n = 0;
+    for (Mask p = b; p; p &= p - 1) n += open[rank_of(b & ~(p & (~p + 1)))];
+    return n;
+  };
+  // Greedy with lazy gains: a block's gain only falls, so one whose gain still holds when it comes
+  // to the top is the best. Gain and mask order the heap wholly, so every library picks alike.
+  std::vector<std::pair<int, Mask>> heap;
+  for (const Mask b : candidates) heap.emplace_back(gain(b), b);
+  std::make_heap(heap.begin(), heap.end());
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end());
+    auto [was, b] = heap.back();
+    heap.pop_back();
+    const int now = gain(b);
+    if (now == 0) continue;
+    if (now < was) {
+      heap.emplace_back(now, b);
+      std::push_heap(heap.begin(), heap.end());
+      continue;
+    }
+    for (Mask p = b; p; p &= p - 1) open[rank_of(b & ~(p & (~p + 1)))] = 0;
+    blocks.push_back(b);
+  }
+  return blocks;
 }
 
 std::vector<Mask> restrict_design(const std::vector<Mask>& blocks, int k, int v) {

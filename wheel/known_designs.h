@@ -20,6 +20,12 @@ struct KnownDesign {
 // planes S(2,5,25) and S(2,4,16).
 const std::vector<KnownDesign>& known_designs();
 
+// A covering of the (k - 1)-subsets of v places by k-subsets: those whose places (counted from 0)
+// sum to 0 modulo v, about one in v of all, hold each (k - 1)-subset S but those that hold the
+// place -sum(S) themselves; these, about k - 1 in v, are covered greedily, each block chosen to
+// hold the most of them still open. Its size is about C(v, k) / v plus a third of those left.
+std::vector<Mask> sum_cover(int v, int k);
+
 // A design on fewer places: the places from v on leave every block, which is filled up again with
 // the lowest places it lacks; repeated blocks are dropped. Every m-subset of the remaining places
 // meets the blocks at least as much as before.

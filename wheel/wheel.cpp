@@ -285,6 +285,9 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
       // The parts of a split share the time of one search.
       offer(search_design(s, part ? kSearchBudget / 3 : kSearchBudget));
   }
+  // The cover by sums (known_designs.h) is smaller than any other for many places, shipped ones
+  // too.
+  if (s.t >= 2 && s.t == s.k - 1 && s.m == s.t && s.v > s.k) offer(sum_cover(s.v, s.k));
   memo[key] = best;
   return best;
 }
