@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <bitset>
+#include <cmath>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -135,6 +137,89 @@ OrbitCoverFound smallest_orbit_cover(const PermutationGroup& group, int k, int t
   search.run();
   OrbitCoverFound found{{}, search.nodes(), search.complete()};
   for (const std::size_t c : search.best()) found.bases.push_back(choices[c].first);
+  std::sort(found.bases.begin(), found.bases.end());
+  return found;
+}
+
+OrbitAnnealed anneal_orbits(const PermutationGroup& group, const OrbitAnnealing& search) {
+  const int v = group.v, k = search.k, t = search.t;
+  const GroupImages images(group);
+  const Orbits targets = orbits_under(images, v, t);
+  std::mt19937_64 rng(search.seed);
+  const auto below = [&](std::uint64_t n) { return rng() % n; };
+  const auto unit = [&] { return static_cast<double>(rng() >> 11) * 0x1p-53; };
+  const auto one_of = [&](Mask m) {
+    for (std::uint64_t n = below(static_cast<std::uint64_t>(size_of(m))); n > 0; --n) m &= m - 1;
+    return std::countr_zero(m);
+  };
+  // Per target orbit, the t-subsets of base blocks in it; the open ones, and their t-subsets.
+  std::vector<std::uint32_t> count(targets.first.size(), 0), where(count.size()), open;
+  std::uint64_t open_weight = 0;
+  for (std::uint32_t o = 0; o < count.size(); ++o)
+    where[o] = o, open.push_back(o), open_weight += targets.size[o];
+  const auto add = [&](Mask base) {
+    for_each_subset(base, t, [&](Mask s) {
+      const std::uint32_t o = targets.of_rank[rank_of(s)];
+      if (count[o]++ > 0) return;
+      const std::uint32_t at = where[o], last = open.back();
+      open[at] = last, where[last] = at;
+      open.pop_back();
+      open_weight -= targets.size[o];
+    });
+  };
+  const auto remove = [&](Mask base) {
+    for_each_subset(base, t, [&](Mask s) {
+      const std::uint32_t o = targets.of_rank[rank_of(s)];
+      if (--count[o] > 0) return;
+      where[o] = static_cast<std::uint32_t>(open.size());
+      open.push_back(o);
+      open_weight += targets.size[o];
+    });
+  };
+  std::vector<Mask> bases;
+  std::vector<std::vector<Mask>> orbit_of_base;
+  for (int i = 0; i < search.bases; ++i) {
+    Mask b = 0;
+    while (size_of(b) < k) b |= bit(static_cast<int>(below(static_cast<std::uint64_t>(v))));
+    bases.push_back(b);
+    orbit_of_base.push_back(images.orbit(b));
+    add(b);
+  }
+  // A rise of one target orbit is taken half the time at first, a twentieth at the end.
+  const double orbit = static_cast<double>(choose(v, t)) / static_cast<double>(count.size());
+  double temperature = 1.4 * orbit;
+  const double cooling = std::pow(0.05 / 1.4, 1.0 / static_cast<double>(search.moves));
+  for (std::uint64_t move = 0; move < search.moves && !open.empty();
+       ++move, temperature *= cooling) {
+    const std::uint32_t o = open[below(open.size())];
+    const Mask target = targets.first[o];
+    // An image of a base block that holds all of the target but one place, drawn evenly.
+    std::size_t chosen = below(bases.size());
+    Mask image = orbit_of_base[chosen][below(orbit_of_base[chosen].size())];
+    std::uint64_t seen = 0;
+    for (std::size_t i = 0; i < bases.size(); ++i)
+      for (const Mask m : orbit_of_base[i])
+        if (size_of(m & target) == t - 1 && below(++seen) == 0) chosen = i, image = m;
+    const Mask next = (image & ~bit(one_of(image & ~target))) | bit(one_of(target & ~image));
+    const std::uint64_t before = open_weight;
+    remove(bases[chosen]);
+    add(next);
+    const double rise = static_cast<double>(open_weight) - static_cast<double>(before);
+    if (rise <= 0 || unit() < std::exp(-rise / temperature)) {
+      bases[chosen] = next;
+      orbit_of_base[chosen] = images.orbit(next);
+    } else {
+      remove(next);
+      add(bases[chosen]);
+    }
+  }
+  if (!open.empty()) return {{}, open_weight};
+  // Two bases may have come to the same orbit: one block of each orbit.
+  std::set<Mask> held;
+  OrbitAnnealed found;
+  for (std::size_t i = 0; i < bases.size(); ++i)
+    if (held.insert(*std::min_element(orbit_of_base[i].begin(), orbit_of_base[i].end())).second)
+      found.bases.push_back(bases[i]);
   std::sort(found.bases.begin(), found.bases.end());
   return found;
 }

@@ -14,6 +14,8 @@
 //   numirax_wheel_generator group V K T BUDGET CYCLES...  ->  a block of each orbit, proved
 // and such a design made smaller by annealing, from fewer of its blocks:
 //   ... | numirax_wheel_generator polish V K T BASES SEED MOVES CYCLES...  ->  the blocks, proved
+// or by annealing over the orbits of BASES base blocks under such a group:
+//   numirax_wheel_generator anneal V K T BASES SEED MOVES CYCLES...  ->  a block of each orbit
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -174,6 +176,39 @@ int group_cover(int argc, char** argv) {
   return 0;
 }
 
+// "anneal V K T BASES SEED MOVES CYCLES...": a covering design that the group keeps, by annealing
+// over BASES block orbits; proved, one block of each orbit a line.
+int anneal(int argc, char** argv) {
+  nmx::wheel::PermutationGroup group;
+  group.v = std::atoi(argv[2]);
+  nmx::wheel::OrbitAnnealing a;
+  a.k = std::atoi(argv[3]), a.t = std::atoi(argv[4]), a.bases = std::atoi(argv[5]);
+  a.seed = std::strtoull(argv[6], nullptr, 10), a.moves = std::strtoull(argv[7], nullptr, 10);
+  for (int i = 8; i < argc; ++i)
+    group.generators.push_back(nmx::wheel::permutation_of_cycles(argv[i], group.v));
+  const bool cycles_read = std::none_of(group.generators.begin(), group.generators.end(),
+                                        [](const auto& p) { return p.empty(); });
+  if (a.t < 2 || a.k <= a.t || group.v <= a.k || group.v > 32 || a.bases < 1 || a.moves < 1 ||
+      !cycles_read) {
+    std::fprintf(
+        stderr,
+        "numirax_wheel_generator anneal: 2 <= T < K < V <= 32, cycles such as (1,2,3)(4,5)\n");
+    return 2;
+  }
+  const nmx::wheel::OrbitAnnealed found = nmx::wheel::anneal_orbits(group, a);
+  const std::vector<Mask> design = nmx::wheel::orbits_of(group, found.bases);
+  const bool proved = !design.empty() && nmx::wheel::meets_guarantee(group.v, design, a.t, a.t);
+  std::fprintf(stderr,
+               "C(%d,%d,%d) annealed in orbits, seed %llu: %zu blocks in %zu orbits, "
+               "%llu %d-subsets open, %s\n",
+               group.v, a.k, a.t, static_cast<unsigned long long>(a.seed), design.size(),
+               found.bases.size(), static_cast<unsigned long long>(found.open), a.t,
+               proved ? "proved" : "not found");
+  if (!proved) return 1;
+  for (const Mask b : found.bases) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
+  return 0;
+}
+
 // "polish V K T BASES SEED MOVES CYCLES...": the design of the base blocks on standard input (as
 // "group" prints them) under the group, less the blocks that hold the fewest t-subsets no other
 // holds until BASES are left, annealed from there; proved, every block a line.
@@ -229,14 +264,15 @@ int polish(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc >= 9 && std::string_view(argv[1]) == "polish") return polish(argc, argv);
   if (argc >= 7 && std::string_view(argv[1]) == "group") return group_cover(argc, argv);
+  if (argc >= 9 && std::string_view(argv[1]) == "anneal") return anneal(argc, argv);
   if (argc == 10 && std::string_view(argv[1]) == "cover") return covering(argv);
   if (argc != 5) {
-    std::fprintf(
-        stderr,
-        "usage: numirax_wheel_generator FULL SHORT SEED MOVES\n"
-        "       numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES\n"
-        "       numirax_wheel_generator group V K T BUDGET CYCLES...\n"
-        "       numirax_wheel_generator polish V K T BASES SEED MOVES CYCLES... < bases\n");
+    std::fprintf(stderr,
+                 "usage: numirax_wheel_generator FULL SHORT SEED MOVES\n"
+                 "       numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES\n"
+                 "       numirax_wheel_generator group V K T BUDGET CYCLES...\n"
+                 "       numirax_wheel_generator polish V K T BASES SEED MOVES CYCLES... < bases\n"
+                 "       numirax_wheel_generator anneal V K T BASES SEED MOVES CYCLES...\n");
     return 2;
   }
   const int full = std::atoi(argv[1]), short_ones = std::atoi(argv[2]);
