@@ -1,7 +1,6 @@
 #include "wheel/generator/covering_anneal.h"
 
 #include <cmath>
-#include <random>
 #include <set>
 
 namespace nmx::wheel {
@@ -54,13 +53,10 @@ Mask rotate(Mask m, int n, int cycles, int by) {
 }  // namespace
 
 CoveringFound anneal_covering(const CoveringSearch& s) {
-  std::mt19937_64 rng(s.seed);
-  const auto below = [&](std::uint64_t n) { return rng() % n; };
-  const auto unit = [&] { return static_cast<double>(rng() >> 11) * 0x1p-53; };
-  const auto one_of = [&](Mask m) {
-    for (std::uint64_t n = below(static_cast<std::uint64_t>(size_of(m))); n > 0; --n) m &= m - 1;
-    return std::countr_zero(m);
-  };
+  AnnealDice dice(s.seed);
+  const auto below = [&](std::uint64_t n) { return dice.below(n); };
+  const auto unit = [&] { return dice.unit(); };
+  const auto one_of = [&](Mask m) { return dice.one_of(m); };
   const int n = s.cycle;
   Coverage cover(s.v, s.t);
   const auto add = [&](Mask base) {

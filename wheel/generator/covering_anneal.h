@@ -4,12 +4,31 @@
 // `cycle` places (the others stay fixed), so that the search is `cycle` times smaller; the cost is
 // the t-subsets no block holds, a move one place of a base block swapped so that an image of it
 // takes in the place of an uncovered t-subset that it lacks.
+#include <bit>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "wheel/subsets.h"
 
 namespace nmx::wheel {
+
+// The annealers' draws, from mt19937_64 alone: no library distributions, so that the same seed
+// gives the same design on every platform.
+class AnnealDice {
+ public:
+  explicit AnnealDice(std::uint64_t seed) : rng_(seed) {}
+  std::uint64_t below(std::uint64_t n) { return rng_() % n; }
+  double unit() { return static_cast<double>(rng_() >> 11) * 0x1p-53; }
+  // One of the places of m, drawn evenly.
+  int one_of(Mask m) {
+    for (std::uint64_t n = below(static_cast<std::uint64_t>(size_of(m))); n > 0; --n) m &= m - 1;
+    return std::countr_zero(m);
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
 
 struct CoveringSearch {
   int v = 0, k = 0, t = 0;

@@ -4,10 +4,11 @@
 #include <bit>
 #include <bitset>
 #include <cmath>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
+
+#include "wheel/generator/covering_anneal.h"
 
 namespace nmx::wheel {
 
@@ -145,13 +146,10 @@ OrbitAnnealed anneal_orbits(const PermutationGroup& group, const OrbitAnnealing&
   const int v = group.v, k = search.k, t = search.t;
   const GroupImages images(group);
   const Orbits targets = orbits_under(images, v, t);
-  std::mt19937_64 rng(search.seed);
-  const auto below = [&](std::uint64_t n) { return rng() % n; };
-  const auto unit = [&] { return static_cast<double>(rng() >> 11) * 0x1p-53; };
-  const auto one_of = [&](Mask m) {
-    for (std::uint64_t n = below(static_cast<std::uint64_t>(size_of(m))); n > 0; --n) m &= m - 1;
-    return std::countr_zero(m);
-  };
+  AnnealDice dice(search.seed);
+  const auto below = [&](std::uint64_t n) { return dice.below(n); };
+  const auto unit = [&] { return dice.unit(); };
+  const auto one_of = [&](Mask m) { return dice.one_of(m); };
   // Per target orbit, the t-subsets of base blocks in it; the open ones, and their t-subsets.
   std::vector<std::uint32_t> count(targets.first.size(), 0), where(count.size()), open;
   std::uint64_t open_weight = 0;

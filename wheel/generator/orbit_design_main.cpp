@@ -146,6 +146,15 @@ int covering(char** argv) {
   return 0;
 }
 
+// The generators of a group on group.v places, from the cycles in argv[first] on; false when one of
+// them is not such cycles.
+bool read_cycles(int argc, char** argv, int first, nmx::wheel::PermutationGroup& group) {
+  for (int a = first; a < argc; ++a)
+    group.generators.push_back(nmx::wheel::permutation_of_cycles(argv[a], group.v));
+  return std::none_of(group.generators.begin(), group.generators.end(),
+                      [](const auto& p) { return p.empty(); });
+}
+
 // "group V K T BUDGET CYCLES...": the smallest covering design that the group the permutations
 // generate keeps, proved; one block of each of its orbits a line, as wheel/shipped_designs.cpp
 // holds it.
@@ -154,10 +163,7 @@ int group_cover(int argc, char** argv) {
   group.v = std::atoi(argv[2]);
   const int k = std::atoi(argv[3]), t = std::atoi(argv[4]);
   const std::uint64_t budget = std::strtoull(argv[5], nullptr, 10);
-  for (int a = 6; a < argc; ++a)
-    group.generators.push_back(nmx::wheel::permutation_of_cycles(argv[a], group.v));
-  const bool cycles_read = std::none_of(group.generators.begin(), group.generators.end(),
-                                        [](const auto& p) { return p.empty(); });
+  const bool cycles_read = read_cycles(argc, argv, 6, group);
   if (t < 2 || k <= t || group.v <= k || group.v > 32 || budget < 1 || !cycles_read) {
     std::fprintf(
         stderr,
@@ -184,10 +190,7 @@ int anneal(int argc, char** argv) {
   nmx::wheel::OrbitAnnealing a;
   a.k = std::atoi(argv[3]), a.t = std::atoi(argv[4]), a.bases = std::atoi(argv[5]);
   a.seed = std::strtoull(argv[6], nullptr, 10), a.moves = std::strtoull(argv[7], nullptr, 10);
-  for (int i = 8; i < argc; ++i)
-    group.generators.push_back(nmx::wheel::permutation_of_cycles(argv[i], group.v));
-  const bool cycles_read = std::none_of(group.generators.begin(), group.generators.end(),
-                                        [](const auto& p) { return p.empty(); });
+  const bool cycles_read = read_cycles(argc, argv, 8, group);
   if (a.t < 2 || a.k <= a.t || group.v <= a.k || group.v > 32 || a.bases < 1 || a.moves < 1 ||
       !cycles_read) {
     std::fprintf(
@@ -218,13 +221,10 @@ int polish(int argc, char** argv) {
   nmx::wheel::CoveringSearch c;
   c.v = group.v, c.k = std::atoi(argv[3]), c.t = std::atoi(argv[4]), c.bases = std::atoi(argv[5]);
   c.seed = std::strtoull(argv[6], nullptr, 10), c.moves = std::strtoull(argv[7], nullptr, 10);
-  for (int a = 8; a < argc; ++a)
-    group.generators.push_back(nmx::wheel::permutation_of_cycles(argv[a], group.v));
+  const bool cycles_read = read_cycles(argc, argv, 8, group);
   std::vector<Mask> bases;
   for (char line[64]; std::fgets(line, sizeof line, stdin);)
     if (const Mask b = std::strtoull(line, nullptr, 16); size_of(b) == c.k) bases.push_back(b);
-  const bool cycles_read = std::none_of(group.generators.begin(), group.generators.end(),
-                                        [](const auto& p) { return p.empty(); });
   if (c.t < 2 || c.k <= c.t || c.v <= c.k || c.v > 32 || c.bases < 1 || c.moves < 1 ||
       !cycles_read || bases.empty()) {
     std::fprintf(stderr,
