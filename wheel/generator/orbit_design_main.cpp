@@ -122,6 +122,12 @@ class OrbitCover {
   long open_weight_ = 0;
 };
 
+// The masks, one a line in hexadecimal, as wheel/shipped_designs.cpp holds them; 0 for main.
+int print_masks(const std::vector<Mask>& masks) {
+  for (const Mask m : masks) std::printf("0x%08llx\n", static_cast<unsigned long long>(m));
+  return 0;
+}
+
 // "cover V K T CYCLE CYCLES BASES SEED MOVES": a covering design by annealing, proved, one mask a
 // line.
 int covering(char** argv) {
@@ -142,8 +148,7 @@ int covering(char** argv) {
                c.t, static_cast<unsigned long long>(c.seed), design.size(), found.open, c.t,
                proved ? "proved" : "not found");
   if (!proved) return 1;
-  for (const Mask b : design) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
-  return 0;
+  return print_masks(design);
 }
 
 // The generators of a group on group.v places, from the cycles in argv[first] on; false when one of
@@ -178,8 +183,7 @@ int group_cover(int argc, char** argv) {
                static_cast<unsigned long long>(found.nodes),
                found.complete ? "smallest" : "budget spent", proved ? "proved" : "not found");
   if (!proved) return 1;
-  for (const Mask b : found.bases) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
-  return 0;
+  return print_masks(found.bases);
 }
 
 // "anneal V K T BASES SEED MOVES CYCLES...": a covering design that the group keeps, by annealing
@@ -208,8 +212,7 @@ int anneal(int argc, char** argv) {
                found.bases.size(), static_cast<unsigned long long>(found.open), a.t,
                proved ? "proved" : "not found");
   if (!proved) return 1;
-  for (const Mask b : found.bases) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
-  return 0;
+  return print_masks(found.bases);
 }
 
 // "polish V K T BASES SEED MOVES CYCLES...": the design of the base blocks on standard input (as
@@ -255,8 +258,7 @@ int polish(int argc, char** argv) {
                c.v, c.k, c.t, static_cast<unsigned long long>(c.seed), found.blocks.size(),
                found.open, c.t, proved ? "proved" : "not found");
   if (!proved) return 1;
-  for (const Mask b : found.blocks) std::printf("0x%08llx\n", static_cast<unsigned long long>(b));
-  return 0;
+  return print_masks(found.blocks);
 }
 
 }  // namespace
