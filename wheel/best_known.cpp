@@ -10,6 +10,9 @@ constexpr const char* kCrc =
 constexpr const char* kCrcRange =
     "CRC Handbook of Combinatorial Designs (1996), p. 263: C(11,6,5) in 96..100 (OEIS A066010)";
 constexpr const char* kSteiner = "a Steiner system: every t-subset in exactly one bet";
+constexpr const char* kDenniston =
+    "a Steiner system: S(5,6,24), S(5,7,28) and their derived designs, R. H. F. Denniston, Some "
+    "new 5-designs, Bull. London Math. Soc. 8 (1976)";
 constexpr const char* kGpp =
     "D. M. Gordon, O. Patashnik, J. Petro, Minimum (12,6,3) covers, Ars Combinatoria";
 constexpr const char* kSchoenheim =
@@ -73,6 +76,10 @@ constexpr BestKnown kTable[] = {
     {{11, 6, 5, 5}, 100, false, kCrcRange},
     {{12, 6, 5, 5}, 132, true, kSteiner},
     {{13, 6, 5, 5}, 245, true, kCrc},
+    {{24, 6, 5, 5}, 7084, true, kDenniston},
+    {{23, 5, 4, 4}, 1771, true, kDenniston},
+    {{27, 6, 4, 4}, 1170, true, kDenniston},
+    {{26, 5, 3, 3}, 260, true, kDenniston},
     {{12, 6, 3, 3}, 15, true, kGpp},
     {{22, 6, 3, 3}, 77, true, kSteiner},
     {{26, 6, 3, 3}, 130, true, kSteiner},

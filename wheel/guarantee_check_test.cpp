@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 
 #include "wheel/known_designs.h"
 
@@ -73,6 +74,36 @@ TEST(GuaranteeCheck, SumCoversHoldEveryTSubsetWithAllBlocksOfSumZero) {
     // The blocks of sum zero alone leave some open, and so does the cover less its last block.
     EXPECT_FALSE(meets_guarantee(c.v, of_sum_zero, c.k - 1, c.k - 1));
     EXPECT_FALSE(meets_guarantee(c.v, {blocks.begin(), blocks.end() - 1}, c.k - 1, c.k - 1));
+  }
+}
+
+// The blocks through one place of a design for "t if t", without it, hold "t-1 if t-1" on the
+// others: S(3,6,22) gives the 21 lines of S(2,5,21) through any place, but not through one that
+// more blocks hold.
+TEST(GuaranteeCheck, DerivedDesignsTakeThePlaceInTheFewestBlocks) {
+  const auto& designs = known_designs();
+  const auto named = [&](const char* name) {
+    return std::find_if(designs.begin(), designs.end(),
+                        [&](const KnownDesign& d) { return std::string_view(d.name) == name; })
+        ->blocks;
+  };
+  std::vector<Mask> padded = named("S(3,6,22)");
+  for (const Mask extra : {bit(6) - 1, bit(0) | ((bit(5) - 1) << 6), bit(0) | ((bit(5) - 1) << 11)})
+    padded.push_back(extra);
+  const struct {
+    const char* name;
+    std::vector<Mask> blocks;
+    int v, t;
+    std::size_t derived;
+  } cases[] = {{"S(5,6,12)", named("S(5,6,12)"), 12, 5, 66},
+               {"S(3,6,22) and three blocks through place 0", padded, 22, 3, 21}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Mask> d = derived_design(c.blocks, c.v);
+    EXPECT_EQ(d.size(), c.derived);
+    for (const Mask b : d) ASSERT_EQ(size_of(b), size_of(c.blocks[0]) - 1);
+    EXPECT_TRUE(meets_guarantee(c.v - 1, d, c.t - 1, c.t - 1));
+    EXPECT_FALSE(meets_guarantee(c.v - 1, {d.begin() + 1, d.end()}, c.t - 1, c.t - 1));
   }
 }
 

@@ -254,4 +254,15 @@ std::vector<Mask> restrict_design(const std::vector<Mask>& blocks, int k, int v)
   return out;
 }
 
+std::vector<Mask> derived_design(const std::vector<Mask>& blocks, int v) {
+  int fewest = 0;
+  std::size_t least = blocks.size() + 1;
+  for (int p = 0; p < v; ++p) {
+    const auto n = static_cast<std::size_t>(
+        std::count_if(blocks.begin(), blocks.end(), [&](Mask b) { return b & bit(p); }));
+    if (n < least) least = n, fewest = p;
+  }
+  return derived(blocks, bit(fewest));
+}
+
 }  // namespace nmx::wheel

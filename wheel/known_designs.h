@@ -31,4 +31,9 @@ std::vector<Mask> sum_cover(int v, int k);
 // meets the blocks at least as much as before.
 std::vector<Mask> restrict_design(const std::vector<Mask>& blocks, int k, int v);
 
+// The derived design: the blocks through the place of the v that lies in the fewest, without that
+// place, the places after it one lower. Where the blocks hold every t-subset, these hold every
+// (t - 1)-subset S of the others, since the block that holds S and the place is among them.
+std::vector<Mask> derived_design(const std::vector<Mask>& blocks, int v);
+
 }  // namespace nmx::wheel

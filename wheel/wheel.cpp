@@ -236,6 +236,12 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
     for (const ShippedDesign& d : shipped_designs())
       if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v >= s.v)
         offer(restrict_design(d.blocks, s.k, s.v), d.shape.m < s.m);
+    // A shipped design of bets one number longer that holds every t + 1 numbers drawn: its bets
+    // through one number, without it. That is how the Steiner systems for 23 numbers "4 if 4"
+    // and 26 numbers "3 if 3" come from those for 24 and 27 numbers.
+    for (const ShippedDesign& d : shipped_designs())
+      if (d.shape.t == s.t + 1 && d.shape.k == s.k + 1 && d.shape.m == d.shape.t && d.shape.v > s.v)
+        offer(derived_design(restrict_design(d.blocks, d.shape.k, s.v + 1), s.v + 1), s.m > s.t);
     bool on_fewer = false;
     if (std::vector<Mask> more = grown(s, kGrowth, memo, &on_fewer); !more.empty())
       offer(std::move(more), on_fewer);
