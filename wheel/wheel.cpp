@@ -214,6 +214,23 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
     fewer_only = fewer_only && for_fewer;
     if (best.empty() || d.size() < best.size()) best = std::move(d);
   };
+  // Designs for more numbers, cut down to these: quick, and as small as a shipped design for
+  // these numbers may be.
+  const auto offer_cut_down = [&] {
+    for (const KnownDesign& d : known_designs())
+      if (d.t == s.t && d.k == s.k && d.v >= s.v) offer(restrict_design(d.blocks, s.k, s.v));
+    // A design for "t if m" serves every larger m: the numbers drawn hold m of them.
+    for (const ShippedDesign& d : shipped_designs())
+      if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v >= s.v &&
+          d.shape != s)
+        offer(restrict_design(d.blocks, s.k, s.v), d.shape.m < s.m);
+    // A shipped design of bets one number longer that holds every t + 1 numbers drawn: its bets
+    // through one number, without it. That is how the Steiner systems for 23 numbers "4 if 4"
+    // and 26 numbers "3 if 3" come from those for 24 and 27 numbers.
+    for (const ShippedDesign& d : shipped_designs())
+      if (d.shape.t == s.t + 1 && d.shape.k == s.k + 1 && d.shape.m == d.shape.t && d.shape.v > s.v)
+        offer(derived_design(restrict_design(d.blocks, d.shape.k, s.v + 1), s.v + 1), s.m > s.t);
+  };
   if (s.k == s.v) {
     offer({bit(s.v) - 1});
   } else if (s.t == 1) {
@@ -229,19 +246,9 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
     // It came from a search far longer than a player waits, and is shipped because nothing
     // built here is as small.
     offer(shipped->blocks);
+    offer_cut_down();
   } else {
-    for (const KnownDesign& d : known_designs())
-      if (d.t == s.t && d.k == s.k && d.v >= s.v) offer(restrict_design(d.blocks, s.k, s.v));
-    // A design for "t if m" serves every larger m: the numbers drawn hold m of them.
-    for (const ShippedDesign& d : shipped_designs())
-      if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v >= s.v)
-        offer(restrict_design(d.blocks, s.k, s.v), d.shape.m < s.m);
-    // A shipped design of bets one number longer that holds every t + 1 numbers drawn: its bets
-    // through one number, without it. That is how the Steiner systems for 23 numbers "4 if 4"
-    // and 26 numbers "3 if 3" come from those for 24 and 27 numbers.
-    for (const ShippedDesign& d : shipped_designs())
-      if (d.shape.t == s.t + 1 && d.shape.k == s.k + 1 && d.shape.m == d.shape.t && d.shape.v > s.v)
-        offer(derived_design(restrict_design(d.blocks, d.shape.k, s.v + 1), s.v + 1), s.m > s.t);
+    offer_cut_down();
     bool on_fewer = false;
     if (std::vector<Mask> more = grown(s, kGrowth, memo, &on_fewer); !more.empty())
       offer(std::move(more), on_fewer);
