@@ -140,45 +140,81 @@ std::vector<Mask> one_match(const DesignShape& s) {
   return blocks;
 }
 
-using Memo = std::map<std::array<int, 4>, std::vector<Mask>>;
+// A design at hand: quick to get, without a search.
+struct AtHand {
+  std::vector<Mask> blocks;  // none when there is none
+  bool for_fewer = false;    // it is one for fewer numbers drawn (a smaller m)
+  bool as_is = false;        // a known or shipped design of this very shape
+};
+
+struct Memo {
+  std::map<std::array<int, 4>, std::vector<Mask>> designs;
+  std::map<std::array<int, 4>, AtHand> at_hand;
+};
 
 std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part = false);
 
-// Numbers a design built by grown() may have more than the known or shipped one it starts from.
+// The smallest design at hand: a known or shipped one of this shape, or one for more numbers cut
+// down (a design for "t if m" serves every larger m: the numbers drawn hold m of them), or the
+// bets through one number of a shipped design of bets one number longer that holds every t + 1
+// numbers drawn, without that number. That is how the Steiner systems for 23 numbers "4 if 4" and
+// 26 numbers "3 if 3" come from those for 24 and 27 numbers.
+const AtHand& at_hand(const DesignShape& s, Memo& memo) {
+  const std::array<int, 4> key{s.v, s.k, s.m, s.t};
+  if (const auto at = memo.at_hand.find(key); at != memo.at_hand.end()) return at->second;
+  AtHand& best = memo.at_hand[key];
+  const auto offer = [&](std::vector<Mask> d, bool for_fewer, bool as_is = false) {
+    if (!best.blocks.empty() && d.size() >= best.blocks.size()) return;
+    best = {std::move(d), for_fewer, as_is};
+  };
+  // A known design holds every t-subset once: none has fewer blocks for "t if t".
+  for (const KnownDesign& d : known_designs())
+    if (d.t == s.t && d.k == s.k && d.v >= s.v) {
+      if (d.v == s.v && s.m == s.t) return best = {d.blocks, false, true};
+      offer(restrict_design(d.blocks, s.k, s.v), s.m > s.t);
+    }
+  // A shipped design is searched for, as the smallest of all; but one shipped later for more
+  // numbers may be smaller still when cut down.
+  for (const ShippedDesign& d : shipped_designs())
+    if (d.shape == s) offer(d.blocks, false, true);
+  for (const ShippedDesign& d : shipped_designs()) {
+    if (d.shape == s) continue;
+    if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v >= s.v)
+      offer(restrict_design(d.blocks, s.k, s.v), d.shape.m < s.m);
+    if (d.shape.t == s.t + 1 && d.shape.k == s.k + 1 && d.shape.m == d.shape.t && d.shape.v > s.v)
+      offer(derived_design(restrict_design(d.blocks, d.shape.k, s.v + 1), s.v + 1), s.m > s.t);
+  }
+  return best;
+}
+
+// Numbers a design built by grown() may have more than the design at hand it starts from.
 constexpr int kGrowth = 8;
 // Targets of a part so few that its search takes a moment.
 constexpr std::uint64_t kSmallTargets = 500;
 
-// A design grown from a known or shipped one, or none: that design itself when it has v numbers,
-// else one number more than a grown design, up to `steps` times. The m-subsets without the new
-// number are met by the design on the others; those with it by bets that hold it and whose other
-// k - 1 numbers meet the rest of the subset in t - 1: grown too, or, for the last number only and
-// when it is small, built by design_of(). Searches deeper in would take too long.
-// `on_fewer` tells whether the design is, or was grown from, a shipped one for fewer numbers drawn.
+// A design grown from one at hand, or none: a known or shipped design of this shape itself, else
+// one number more than a grown design, up to `steps` times, or the one at hand if that is smaller.
+// The m-subsets without the new number are met by the design on the others; those with it by bets
+// that hold it and whose other k - 1 numbers meet the rest of the subset in t - 1: for the last
+// number and when they are few, built by design_of(), else grown too. Searches deeper in would
+// take too long. `on_fewer` tells whether the design is, or was grown from, one for fewer numbers
+// drawn.
 std::vector<Mask> grown(const DesignShape& s, int steps, Memo& memo, bool* on_fewer = nullptr) {
   if (on_fewer) *on_fewer = false;
   if (s.t == 1) return one_match(s);
-  for (const KnownDesign& d : known_designs())
-    if (d.t == s.t && d.k == s.k && d.v == s.v) return d.blocks;
-  // A shipped design for fewer numbers drawn serves too, but one grown for these may be smaller.
-  std::vector<Mask> shipped;
-  for (const ShippedDesign& d : shipped_designs())
-    if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v == s.v) {
-      if (d.shape.m == s.m) return d.blocks;
-      if (shipped.empty() || d.blocks.size() < shipped.size()) shipped = d.blocks;
-    }
-  if (on_fewer) *on_fewer = !shipped.empty();
-  if (steps == 0 || s.v - 1 < s.k) return shipped;
+  const AtHand& ready = at_hand(s, memo);
+  if (on_fewer) *on_fewer = ready.for_fewer;
+  if (ready.as_is || steps == 0 || s.v - 1 < s.k) return ready.blocks;
   bool fewer_without = false, fewer_with = false;
   std::vector<Mask> without = grown({s.v - 1, s.k, s.m, s.t}, steps - 1, memo, &fewer_without);
-  if (without.empty()) return shipped;
+  if (without.empty()) return ready.blocks;
   const DesignShape rest{s.v - 1, s.k - 1, s.m - 1, s.t - 1};
-  std::vector<Mask> with = grown(rest, steps - 1, memo, &fewer_with);
-  if (with.empty() && steps == kGrowth && choose(rest.v, rest.m) <= kSmallTargets)
-    with = design_of(rest, memo, true);
-  if (with.empty()) return shipped;
+  std::vector<Mask> with = steps == kGrowth && choose(rest.v, rest.m) <= kSmallTargets
+                               ? design_of(rest, memo, true)
+                               : grown(rest, steps - 1, memo, &fewer_with);
+  if (with.empty()) return ready.blocks;
   for (const Mask b : with) without.push_back(b | bit(s.v - 1));
-  if (!shipped.empty() && shipped.size() <= without.size()) return shipped;
+  if (!ready.blocks.empty() && ready.blocks.size() <= without.size()) return ready.blocks;
   if (on_fewer) *on_fewer = fewer_without || fewer_with;
   return without;
 }
@@ -204,7 +240,7 @@ std::vector<Mask> grown_by(const DesignShape& s, int j, Memo& memo) {
 
 std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
   const std::array<int, 4> key{s.v, s.k, s.m, s.t};
-  if (const auto at = memo.find(key); at != memo.end()) return at->second;
+  if (const auto at = memo.designs.find(key); at != memo.designs.end()) return at->second;
   std::vector<Mask> best;
   // Whether every design offered is a shipped one for fewer numbers drawn, or grown from one:
   // those may be far from the best for these, so they do not stand in the way of the direct
@@ -214,23 +250,6 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
     fewer_only = fewer_only && for_fewer;
     if (best.empty() || d.size() < best.size()) best = std::move(d);
   };
-  // Designs for more numbers, cut down to these: quick, and as small as a shipped design for
-  // these numbers may be.
-  const auto offer_cut_down = [&] {
-    for (const KnownDesign& d : known_designs())
-      if (d.t == s.t && d.k == s.k && d.v >= s.v) offer(restrict_design(d.blocks, s.k, s.v));
-    // A design for "t if m" serves every larger m: the numbers drawn hold m of them.
-    for (const ShippedDesign& d : shipped_designs())
-      if (d.shape.t == s.t && d.shape.k == s.k && d.shape.m <= s.m && d.shape.v >= s.v &&
-          d.shape != s)
-        offer(restrict_design(d.blocks, s.k, s.v), d.shape.m < s.m);
-    // A shipped design of bets one number longer that holds every t + 1 numbers drawn: its bets
-    // through one number, without it. That is how the Steiner systems for 23 numbers "4 if 4"
-    // and 26 numbers "3 if 3" come from those for 24 and 27 numbers.
-    for (const ShippedDesign& d : shipped_designs())
-      if (d.shape.t == s.t + 1 && d.shape.k == s.k + 1 && d.shape.m == d.shape.t && d.shape.v > s.v)
-        offer(derived_design(restrict_design(d.blocks, d.shape.k, s.v + 1), s.v + 1), s.m > s.t);
-  };
   if (s.k == s.v) {
     offer({bit(s.v) - 1});
   } else if (s.t == 1) {
@@ -239,16 +258,12 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
     std::vector<Mask> all;
     for_each_subset(bit(s.v) - 1, s.k, [&](Mask b) { all.push_back(b); });
     offer(std::move(all));
-  } else if (const auto shipped =
-                 std::find_if(shipped_designs().begin(), shipped_designs().end(),
-                              [&](const ShippedDesign& d) { return d.shape == s; });
-             shipped != shipped_designs().end()) {
-    // It came from a search far longer than a player waits, and is shipped because nothing
-    // built here is as small.
-    offer(shipped->blocks);
-    offer_cut_down();
+  } else if (const AtHand& ready = at_hand(s, memo); ready.as_is) {
+    // A Steiner system, or a design that came from a search far longer than a player waits and
+    // is shipped because nothing built here is as small.
+    offer(ready.blocks);
   } else {
-    offer_cut_down();
+    if (!ready.blocks.empty()) offer(ready.blocks, ready.for_fewer);
     bool on_fewer = false;
     if (std::vector<Mask> more = grown(s, kGrowth, memo, &on_fewer); !more.empty())
       offer(std::move(more), on_fewer);
@@ -301,7 +316,7 @@ std::vector<Mask> design_of(const DesignShape& s, Memo& memo, bool part) {
   // The cover by sums (known_designs.h) is smaller than any other for many places, shipped ones
   // too.
   if (s.t >= 2 && s.t == s.k - 1 && s.m == s.t && s.v > s.k) offer(sum_cover(s.v, s.k));
-  memo[key] = best;
+  memo.designs[key] = best;
   return best;
 }
 
