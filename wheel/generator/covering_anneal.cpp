@@ -1,5 +1,7 @@
 #include "wheel/generator/covering_anneal.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -15,6 +17,8 @@ class Coverage {
   }
   std::size_t open() const { return open_.size(); }
   Mask open_subset(std::size_t i) const { return subset_of_rank(open_[i], t_); }
+  const std::vector<std::uint32_t>& open_ranks() const { return open_; }
+  std::uint32_t holding(std::uint64_t rank) const { return count_[rank]; }
   void add(Mask block) {
     for_each_subset(block, t_, [&](Mask s) {
       const auto r = static_cast<std::uint32_t>(rank_of(s));
@@ -105,6 +109,90 @@ CoveringFound anneal_covering(const CoveringSearch& s) {
   for (const Mask b : bases)
     for (int by = 0; by < n; ++by) design.insert(rotate(b, n, s.cycles, by));
   return {{design.begin(), design.end()}, 0};
+}
+
+CoveringFound weigh_covering(const WeightedSearch& s) {
+  AnnealDice dice(s.seed);
+  const auto below = [&](std::uint64_t n) { return dice.below(n); };
+  Coverage cover(s.v, s.t);
+  std::vector<std::uint32_t> weight(choose(s.v, s.t), 1);
+  std::vector<Mask> blocks;
+  // Each block starts on an uncovered t-subset.
+  for (int i = 0; i < s.blocks; ++i) {
+    Mask b = cover.open() > 0 ? cover.open_subset(below(cover.open())) : 0;
+    while (size_of(b) < s.k) b |= bit(static_cast<int>(below(static_cast<std::uint64_t>(s.v))));
+    blocks.push_back(b);
+    cover.add(b);
+  }
+  std::vector<std::uint64_t> still_until(blocks.size(), 0);
+  CoveringFound found{{}, cover.open()};
+  for (std::uint64_t step = 1; step <= s.steps && !blocks.empty(); ++step) {
+    if (cover.open() == 0) {
+      found = {blocks, 0};
+      std::size_t fewest = 0;
+      std::uint64_t least = UINT64_MAX;
+      for (std::size_t i = 0; i < blocks.size(); ++i) {
+        std::uint64_t alone = 0;
+        for_each_subset(blocks[i], s.t, [&](Mask sub) {
+          const std::uint64_t r = rank_of(sub);
+          if (cover.holding(r) == 1) alone += weight[r];
+        });
+        if (alone < least) least = alone, fewest = i;
+      }
+      cover.remove(blocks[fewest]);
+      blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(fewest));
+      still_until.erase(still_until.begin() + static_cast<std::ptrdiff_t>(fewest));
+      continue;
+    }
+    const Mask target = cover.open_subset(below(cover.open()));
+    // The best move, ties drawn evenly: what it covers less what it uncovers, by weight.
+    long long best = LLONG_MIN;
+    std::size_t chosen = blocks.size();
+    Mask next = 0;
+    std::uint64_t ties = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const Mask b = blocks[i];
+      if (size_of(b & target) != s.t - 1 || still_until[i] > step) continue;
+      const int in = std::countr_zero(target & ~b);
+      for (Mask outs = b & ~target; outs; outs &= outs - 1) {
+        const int out = std::countr_zero(outs);
+        long long gain = 0;
+        for_each_subset(b & ~bit(out), s.t - 1, [&](Mask sub) {
+          const std::uint64_t lost = rank_of(sub | bit(out)), won = rank_of(sub | bit(in));
+          if (cover.holding(lost) == 1) gain -= weight[lost];
+          if (cover.holding(won) == 0) gain += weight[won];
+        });
+        const Mask moved = (b & ~bit(out)) | bit(in);
+        if (gain > best) {
+          best = gain, chosen = i, next = moved, ties = 1;
+        } else if (gain == best && below(++ties) == 0) {
+          chosen = i, next = moved;
+        }
+      }
+    }
+    if (chosen == blocks.size()) {
+      // Every block that could take the target moved just now: one drawn at random takes it,
+      // filled up with its own lowest places, and a random one for the last.
+      chosen = below(blocks.size());
+      Mask rest = blocks[chosen];
+      next = target;
+      while (size_of(next) < s.k) {
+        const int p = std::countr_zero(rest);
+        rest &= rest - 1;
+        next |= rest == 0 ? bit(static_cast<int>(below(static_cast<std::uint64_t>(s.v)))) : bit(p);
+      }
+      best = -1;
+    }
+    cover.remove(blocks[chosen]);
+    blocks[chosen] = next;
+    cover.add(next);
+    still_until[chosen] = step + static_cast<std::uint64_t>(s.tenure);
+    if (best <= 0)
+      for (const std::uint32_t r : cover.open_ranks()) ++weight[r];
+  }
+  if (!found.blocks.empty()) std::sort(found.blocks.begin(), found.blocks.end());
+  if (found.blocks.empty()) found.open = cover.open();
+  return found;
 }
 
 }  // namespace nmx::wheel

@@ -16,6 +16,8 @@
 //   ... | numirax_wheel_generator polish V K T BASES SEED MOVES CYCLES...  ->  the blocks, proved
 // or by annealing over the orbits of BASES base blocks under such a group:
 //   numirax_wheel_generator anneal V K T BASES SEED MOVES CYCLES...  ->  a block of each orbit
+// or by local search with weights, from BLOCKS blocks down (wheel/generator/covering_anneal.h):
+//   numirax_wheel_generator weigh V K T BLOCKS SEED STEPS TENURE  ->  the blocks, proved
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -151,6 +153,28 @@ int covering(char** argv) {
   return print_masks(design);
 }
 
+// "weigh V K T BLOCKS SEED STEPS TENURE": the smallest covering design the local search with
+// weights finds in STEPS steps from BLOCKS blocks down, proved; every block a line.
+int weighted(char** argv) {
+  nmx::wheel::WeightedSearch w;
+  w.v = std::atoi(argv[2]), w.k = std::atoi(argv[3]), w.t = std::atoi(argv[4]);
+  w.blocks = std::atoi(argv[5]), w.seed = std::strtoull(argv[6], nullptr, 10);
+  w.steps = std::strtoull(argv[7], nullptr, 10), w.tenure = std::atoi(argv[8]);
+  if (w.t < 2 || w.k <= w.t || w.v <= w.k || w.v > 32 || w.blocks < 1 || w.steps < 1 ||
+      w.tenure < 0) {
+    std::fprintf(stderr, "numirax_wheel_generator weigh: 2 <= T < K < V <= 32, TENURE >= 0\n");
+    return 2;
+  }
+  const nmx::wheel::CoveringFound found = nmx::wheel::weigh_covering(w);
+  const std::vector<Mask>& design = found.blocks;
+  const bool proved = !design.empty() && nmx::wheel::meets_guarantee(w.v, design, w.t, w.t);
+  std::fprintf(stderr, "C(%d,%d,%d) weighed, seed %llu: %zu blocks, %zu %d-subsets open, %s\n", w.v,
+               w.k, w.t, static_cast<unsigned long long>(w.seed), design.size(), found.open, w.t,
+               proved ? "proved" : "not found");
+  if (!proved) return 1;
+  return print_masks(design);
+}
+
 // The generators of a group on group.v places, from the cycles in argv[first] on; false when one of
 // them is not such cycles.
 bool read_cycles(int argc, char** argv, int first, nmx::wheel::PermutationGroup& group) {
@@ -268,13 +292,15 @@ int main(int argc, char** argv) {
   if (argc >= 7 && std::string_view(argv[1]) == "group") return group_cover(argc, argv);
   if (argc >= 9 && std::string_view(argv[1]) == "anneal") return anneal(argc, argv);
   if (argc == 10 && std::string_view(argv[1]) == "cover") return covering(argv);
+  if (argc == 9 && std::string_view(argv[1]) == "weigh") return weighted(argv);
   if (argc != 5) {
     std::fprintf(stderr,
                  "usage: numirax_wheel_generator FULL SHORT SEED MOVES\n"
                  "       numirax_wheel_generator cover V K T CYCLE CYCLES BASES SEED MOVES\n"
                  "       numirax_wheel_generator group V K T BUDGET CYCLES...\n"
                  "       numirax_wheel_generator polish V K T BASES SEED MOVES CYCLES... < bases\n"
-                 "       numirax_wheel_generator anneal V K T BASES SEED MOVES CYCLES...\n");
+                 "       numirax_wheel_generator anneal V K T BASES SEED MOVES CYCLES...\n"
+                 "       numirax_wheel_generator weigh V K T BLOCKS SEED STEPS TENURE\n");
     return 2;
   }
   const int full = std::atoi(argv[1]), short_ones = std::atoi(argv[2]);
