@@ -17,7 +17,6 @@ class Coverage {
   }
   std::size_t open() const { return open_.size(); }
   Mask open_subset(std::size_t i) const { return subset_of_rank(open_[i], t_); }
-  const std::vector<std::uint32_t>& open_ranks() const { return open_; }
   std::uint32_t holding(std::uint64_t rank) const { return count_[rank]; }
   void add(Mask block) {
     for_each_subset(block, t_, [&](Mask s) {
@@ -116,9 +115,10 @@ CoveringFound weigh_covering(const WeightedSearch& s) {
   const auto below = [&](std::uint64_t n) { return dice.below(n); };
   Coverage cover(s.v, s.t);
   std::vector<std::uint32_t> weight(choose(s.v, s.t), 1);
-  std::vector<Mask> blocks;
-  // Each block starts on an uncovered t-subset.
-  for (int i = 0; i < s.blocks; ++i) {
+  std::vector<Mask> blocks = s.start;
+  for (const Mask b : blocks) cover.add(b);
+  // Each block more starts on an uncovered t-subset.
+  for (auto i = static_cast<int>(blocks.size()); i < s.blocks; ++i) {
     Mask b = cover.open() > 0 ? cover.open_subset(below(cover.open())) : 0;
     while (size_of(b) < s.k) b |= bit(static_cast<int>(below(static_cast<std::uint64_t>(s.v))));
     blocks.push_back(b);
@@ -187,8 +187,7 @@ CoveringFound weigh_covering(const WeightedSearch& s) {
     blocks[chosen] = next;
     cover.add(next);
     still_until[chosen] = step + static_cast<std::uint64_t>(s.tenure);
-    if (best <= 0)
-      for (const std::uint32_t r : cover.open_ranks()) ++weight[r];
+    if (best <= 0) ++weight[rank_of(target)];
   }
   if (!found.blocks.empty()) std::sort(found.blocks.begin(), found.blocks.end());
   if (found.blocks.empty()) found.open = cover.open();

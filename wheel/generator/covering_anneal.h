@@ -52,7 +52,8 @@ CoveringFound anneal_covering(const CoveringSearch& search);
 
 struct WeightedSearch {
   int v = 0, k = 0, t = 0;
-  int blocks = 0;  // the blocks of the first design sought
+  std::vector<Mask> start;  // the first blocks, say a design to make smaller
+  int blocks = 0;           // the blocks of the first design sought, those of `start` and more
   std::uint64_t seed = 1;
   std::uint64_t steps = 0;
   int tenure = 3;  // the steps for which a block that moved stays where it is
@@ -61,8 +62,8 @@ struct WeightedSearch {
 // Local search with weights, stronger than the annealing for "4 if 4": each t-subset has a weight,
 // 1 at first. A step draws an uncovered t-subset and makes the move that uncovers the least
 // weight against the weight it covers: one place of a block that holds all of the subset but one
-// is swapped for that one. When no move gains, every uncovered subset weighs one more, so that
-// those left open long pull the blocks to them. Each time the blocks hold every t-subset, the one
+// is swapped for that one. When no move gains, the subset weighs one more, so that one left open
+// long pulls the blocks to it. Each time the blocks hold every t-subset, the one
 // that alone holds the least weight goes and the search goes on with one block fewer. The smallest
 // design found in the steps, or the t-subsets left open when none was.
 CoveringFound weigh_covering(const WeightedSearch& search);

@@ -18,6 +18,7 @@
 //   numirax_wheel_generator anneal V K T BASES SEED MOVES CYCLES...  ->  a block of each orbit
 // or by local search with weights, from BLOCKS blocks down (wheel/generator/covering_anneal.h):
 //   numirax_wheel_generator weigh V K T BLOCKS SEED STEPS TENURE  ->  the blocks, proved
+//   numirax wheel ... | numirax_wheel_generator weigh V K T 0 SEED STEPS TENURE  ->  from its bets
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -154,14 +155,32 @@ int covering(char** argv) {
 }
 
 // "weigh V K T BLOCKS SEED STEPS TENURE": the smallest covering design the local search with
-// weights finds in STEPS steps from BLOCKS blocks down, proved; every block a line.
+// weights finds in STEPS steps from BLOCKS blocks down, proved; every block a line. With BLOCKS 0,
+// it starts from the bets of `numirax wheel` on standard input, for V numbers or more.
 int weighted(char** argv) {
   nmx::wheel::WeightedSearch w;
   w.v = std::atoi(argv[2]), w.k = std::atoi(argv[3]), w.t = std::atoi(argv[4]);
   w.blocks = std::atoi(argv[5]), w.seed = std::strtoull(argv[6], nullptr, 10);
   w.steps = std::strtoull(argv[7], nullptr, 10), w.tenure = std::atoi(argv[8]);
-  if (w.t < 2 || w.k <= w.t || w.v <= w.k || w.v > 32 || w.blocks < 1 || w.steps < 1 ||
-      w.tenure < 0) {
+  // The bets as `numirax wheel` prints them: numbers from 1, a bet a line, "#" lines aside.
+  if (w.blocks == 0)
+    for (char line[256]; std::fgets(line, sizeof line, stdin);) {
+      if (line[0] == '#') continue;
+      Mask b = 0;
+      bool any = false;
+      char* at = line;
+      for (char* end = nullptr;; at = end, any = true) {
+        const long n = std::strtol(at, &end, 10);
+        if (end == at) break;
+        if (n >= 1 && n <= w.v) b |= bit(static_cast<int>(n - 1));
+      }
+      if (!any) continue;
+      // A bet of a wheel of more numbers takes the lowest numbers it lacks for those beyond V.
+      for (int p = 0; size_of(b) < w.k && p < w.v; ++p) b |= bit(p);
+      w.start.push_back(b);
+    }
+  if (w.t < 2 || w.k <= w.t || w.v <= w.k || w.v > 32 || (w.blocks < 1 && w.start.empty()) ||
+      w.steps < 1 || w.tenure < 0) {
     std::fprintf(stderr, "numirax_wheel_generator weigh: 2 <= T < K < V <= 32, TENURE >= 0\n");
     return 2;
   }
@@ -300,7 +319,7 @@ int main(int argc, char** argv) {
                  "       numirax_wheel_generator group V K T BUDGET CYCLES...\n"
                  "       numirax_wheel_generator polish V K T BASES SEED MOVES CYCLES... < bases\n"
                  "       numirax_wheel_generator anneal V K T BASES SEED MOVES CYCLES...\n"
-                 "       numirax_wheel_generator weigh V K T BLOCKS SEED STEPS TENURE\n");
+                 "       numirax_wheel_generator weigh V K T BLOCKS SEED STEPS TENURE [< bets]\n");
     return 2;
   }
   const int full = std::atoi(argv[1]), short_ones = std::atoi(argv[2]);
